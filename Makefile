@@ -1,0 +1,25 @@
+# The two entry points; everything else is CMake (see README.md).
+.PHONY: all build demo test test-sanitize bench clean
+
+all: build
+
+build:
+	cmake --preset default
+	cmake --build --preset default
+
+demo: build
+	@bash demo/run-demo.sh build/bin
+
+test: build
+	ctest --preset default -j2
+
+test-sanitize:
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+	ctest --preset sanitize -j2
+
+bench: build
+	@for b in build/bench/*_bench; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf build build-sanitize

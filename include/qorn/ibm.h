@@ -1,0 +1,5 @@
+#pragma once
+
+#include <cstdint>
+
+namespace qorn {}  // namespace qorn
