@@ -62,3 +62,10 @@ class Backend {
 };
 
 }  // namespace qorn::pc
+
+namespace qorn::pc {
+
+// The real controlling terminal (/dev/tty), our own ANSI writer and input parser.
+std::unique_ptr<Backend> make_terminal_backend();
+
+}  // namespace qorn::pc
