@@ -44,12 +44,11 @@ TEST(DateConvertDigits, ScansNumbersAsScanfDoesWithThe16BitWrap) {
       {"+-1", false, 0, 0},       {"x1", false, 0, 0},         {" - 1", false, 0, 0},
   };
   for (const auto& c : cases) {
-    std::int16_t value = 0;
-    const char* end = scan_number(c.text, &value);
-    EXPECT_EQ(end != nullptr, c.found) << c.text;
-    if (!end) continue;
-    EXPECT_EQ(value, c.value) << c.text;
-    EXPECT_EQ(end - c.text, c.consumed) << c.text;
+    number_at n = scan_number(c.text);
+    EXPECT_EQ(n.end != nullptr, c.found) << c.text;
+    if (!n.end) continue;
+    EXPECT_EQ(n.value, c.value) << c.text;
+    EXPECT_EQ(n.end - c.text, c.consumed) << c.text;
   }
 }
 
