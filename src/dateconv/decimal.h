@@ -90,13 +90,15 @@ inline constexpr char digit_pairs[] =
   return put_d(out, value);
 }
 
+// "%4d" of anything but a four-digit number: blanks in front up to the width of 4.
+char* put_4d_padded(char* out, std::int16_t value);
+
 [[gnu::always_inline]] inline char* put_4d(char* out, std::int16_t value) {
-  if (value >= 1000 && value < 10000) return put_d(out, value);
-  std::int32_t n = value;
-  int width = n < 0 ? 2 : 1;
-  for (std::int32_t rest = n < 0 ? -n : n; rest >= 10; rest /= 10) ++width;
-  for (; width < 4; ++width) *out++ = ' ';
-  return put_d(out, value);
+  if (value >= 1000 && value < 10000) {
+    auto n = static_cast<std::uint32_t>(value);
+    return put_pair(put_pair(out, n / 100), n % 100);
+  }
+  return put_4d_padded(out, value);
 }
 
 }  // namespace qorn::dateconv

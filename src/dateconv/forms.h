@@ -147,12 +147,9 @@ inline constexpr form_layout forms[last_form + 1] = {
     layout::words(layout::DF, true, layout::D, layout::ABBR, layout::Y, ' '),
 };
 
-// The readers and writers that need no specialising. Reading fills *date and returns true,
-// or returns false; writing returns false, having written nothing, when the date does not
-// fit the form (a month outside 1..12 for a form that looks up a month table).
+// The readers of the month-word texts, which gain nothing from specialising. Each fills
+// *date and returns true, or returns false.
 bool read_month_first(const char* text, bool full_names, workdate* date);
 bool read_day_first(const char* text, bool full_year, workdate* date);
-bool read_value(const void* source, family kind, workdate* date);
-bool write_value(const workdate& date, family kind, void* destination);
 
 }  // namespace qorn::dateconv

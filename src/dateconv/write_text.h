@@ -15,7 +15,7 @@ inline char* put_text(char* out, const char* text) {
 }
 
 template <text_field Field>
-char* put_field(char* out, const workdate& date, std::int16_t year) {
+[[gnu::always_inline]] inline char* put_field(char* out, const workdate& date, std::int16_t year) {
   if constexpr (Field.what == field::abbreviation) {
     return put_text(out, MonthAbbr[date.month - 1]);
   } else if constexpr (Field.what == field::name) {
@@ -30,15 +30,23 @@ char* put_field(char* out, const workdate& date, std::int16_t year) {
   }
 }
 
+// The one or two characters between two fields, known when the form is compiled.
+template <char First, char Second>
+[[gnu::always_inline]] inline char* put_join(char* out) {
+  *out++ = First;
+  if constexpr (Second != '\0') *out++ = Second;
+  return out;
+}
+
 template <std::int16_t Form>
 bool write_text(const workdate& date, char* text) {
   constexpr form_layout form = forms[Form];
   if (form.month_table && (date.month < 1 || date.month > 12)) return false;
   std::int16_t year = form.full_year ? static_cast<std::int16_t>(date.year + 1900) : date.year;
   char* out = put_field<form.fields[0]>(text, date, year);
-  out = put_text(out, form.joins[0]);
+  out = put_join<form.joins[0][0], form.joins[0][1]>(out);
   out = put_field<form.fields[1]>(out, date, year);
-  out = put_text(out, form.joins[1]);
+  out = put_join<form.joins[1][0], form.joins[1][1]>(out);
   out = put_field<form.fields[2]>(out, date, year);
   *out = '\0';
   return true;

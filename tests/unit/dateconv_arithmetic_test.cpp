@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "dateconv/decimal.h"
+#include "dateconv/julian_day.h"
 
 namespace {
 
@@ -35,6 +37,14 @@ struct ReadCase {
   int value;
   int consumed;
 };
+
+TEST(DateConvertArithmetic, JulianFloorsMatchTheDoubleFormulas) {
+  for (int v = -32768; v <= 32767; ++v) {
+    auto value = static_cast<std::int16_t>(v);
+    ASSERT_EQ(floor_365_25(value), std::floor(365.25 * value)) << v;
+    ASSERT_EQ(floor_30_6001(value), std::floor(30.6001 * value)) << v;
+  }
+}
 
 TEST(DateConvertDigits, ScansNumbersAsScanfDoesWithThe16BitWrap) {
   const ReadCase cases[] = {
