@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "timeconv/digits.h"
+#include "timeconv/text_write.h"
 #include "timeconv/working_time.h"
 
 namespace {
