@@ -149,6 +149,8 @@ TEST_F(MenuBuild, TitleTooLongIsCutBeforeTheCorner) {
   const char* text[1] = {"x"};
   const std::int16_t zero[1] = {0};
   const std::uint8_t one[1] = {1};
+  const char* no_message[1] = {nullptr};
+  const std::int16_t inside[1] = {1};
   const std::vector<std::string> expected = {
       "\xDA\xC4\xB4 Far t\xBF",  // placement 1: one line, the mark, the title cut
       "\xDA\xB4 Far to\xBF",     // placement 2: no line before the mark
@@ -158,10 +160,10 @@ TEST_F(MenuBuild, TitleTooLongIsCutBeforeTheCorner) {
     hl::install();
     fill_screen();
     const std::vector<std::uint8_t> before = screen_cells();
-    qorn::LITEBAR* lb = qorn::litebar_alloc(31, 3, 40, 5, qorn::frame1, "Far too long a title",
-                                            placement, 1, text, zero, zero, zero, zero, zero, one,
-                                            zero, zero, nullptr, 1, 1, 0, nullptr, 0x1F, 0x1C, 0x0E,
-                                            0x0C, 0x79, 0x03, 0x30, 0x0A, 0x4F, 1, 0x0000);
+    qorn::LITEBAR* lb = qorn::litebar_alloc(
+        31, 3, 40, 5, qorn::frame1, "Far too long a title", placement, 1, text, zero, zero, zero,
+        zero, zero, one, inside, inside, no_message, 1, 1, 0, nullptr, 0x1F, 0x1C, 0x0E, 0x0C, 0x79,
+        0x03, 0x30, 0x0A, 0x4F, 1, 0x0000);
     ASSERT_NE(lb, nullptr);
     hl::push_key(kEnter);
     EXPECT_EQ(qorn::litebar_get(lb), 1);

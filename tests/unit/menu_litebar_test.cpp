@@ -98,6 +98,10 @@ struct KeyPath {
   std::int16_t current_after;
 };
 
+void PrintTo(const KeyPath& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class LiteBarKeys : public ::testing::TestWithParam<KeyPath> {
  protected:
   void SetUp() override { hl::install(); }

@@ -73,6 +73,10 @@ struct KeyPath {
   const std::int16_t* hot = kHotPos;
 };
 
+void PrintTo(const KeyPath& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class PopupKeys : public ::testing::TestWithParam<KeyPath> {
  protected:
   void SetUp() override { hl::install(); }
@@ -126,7 +130,7 @@ TEST_F(Popup, PictureOfLufrasMenu) {
   EXPECT_EQ(hl::attr_at(12, 3), kTitle);
   EXPECT_EQ(hl::attr_at(19, 3), kTitle);
   EXPECT_EQ(hl::attr_at(20, 3), kFrame);
-  EXPECT_EQ(hl::row_bytes(14).substr(7, 18), "\xC8" + std::string(16, '\xCD') + "\xBC");
+  EXPECT_EQ(hl::row_bytes(13).substr(7, 18), "\xC8" + std::string(16, '\xCD') + "\xBC");
   EXPECT_EQ(hl::char_at(7, 8), 0xBA);
   EXPECT_EQ(hl::char_at(24, 8), 0xBA);
   EXPECT_EQ(hl::attr_at(24, 8), kFrame);
