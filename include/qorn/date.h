@@ -25,8 +25,7 @@
 //  - A text that would not fit its function's work buffer is never cut: the function
 //    returns nullptr (texts), or 0 (isvaliddate). The limits are given per function.
 //  - A reader given a nullptr text returns its failure result: nullptr for the
-//    record readers, 0 from isvaliddate, 0.0 from the number readers (as for a text
-//    with no digits).
+//    record readers, 0 from isvaliddate, 0.0 from the number readers.
 //  - No table is ever indexed outside its bounds; the month rules per function below.
 #pragma once
 

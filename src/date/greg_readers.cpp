@@ -27,6 +27,7 @@ double read_calendar(const char* s, std::size_t year_at, std::size_t month_at, s
 }
 
 double read_cal_cent(const char* s, std::size_t year_at, std::size_t month_at, std::size_t day_at) {
+  if (!s) return 0.0;
   return calendar_of(full_year(read_number_at(s, year_at).value), read_number_at(s, month_at).value,
                      read_number_at(s, day_at).value);
 }
