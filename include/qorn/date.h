@@ -17,8 +17,8 @@
 // Arithmetic follows a 16-bit int: the parts of a number (year, month, day) are
 // truncated toward zero into 16 bits. Where the rules below apply to input that the
 // forms never produce, the library stays bounded as follows:
-//  - A part that does not fit 16 bits (a huge or negative number, a digit run too
-//    long, NaN or infinity) makes every function that has a failure result fail:
+//  - A part that does not fit 16 bits (from a huge number, a digit run too long,
+//    NaN or infinity) makes every function that has a failure result fail:
 //    texts and records come back as nullptr, isvaliddate answers 0. Functions that
 //    return a number carry on with the part wrapped into 16 bits as the PC's int
 //    would (NaN and infinity count as 0); the result is then meaningless but defined.
@@ -68,7 +68,8 @@ ddate* strtoddate(const char* s);
 
 // mm-dd-yy, each number with a leading 0 below 10 (03-07-05). The result is a 9-byte
 // block; a record whose text would need more than 8 characters (a yr of 100 or more,
-// most negative fields) gives nullptr, as does a nullptr record or no memory.
+// a negative da or yr, a mo below -1) gives nullptr, as does a nullptr record or no
+// memory.
 char* ddatetostr(const ddate* dd);
 
 // "March 15, 1988" and "Mar 15, 1988" (the year is yr + 1900). Results are 20-byte
@@ -82,21 +83,23 @@ char* ddatetoshort(const ddate* dd);
 // the first space (any case, whole word), then the first digit run (the day), a ',',
 // and the next digit run (the full year; yr is that minus 1900). The day is not
 // checked against the month. nullptr when the space, a name match, a digit run or the
-// comma is missing, when the month word is longer than 19 characters, when the day or
-// the short year does not fit 16 bits, or no memory.
+// comma is missing, when the month word is longer than 19 characters, when the day,
+// the year or the short year does not fit 16 bits, or no memory.
 ddate* fulltoddate(const char* s);
 ddate* shorttoddate(const char* s);
 
 // ---- Day arithmetic ----
 
-// Day of the year, 1 for 1 January. Months are counted from the record's own rules:
-// February has 28 + isleapyear(yr) days, April, June, September, November 30, every
-// other month 31, so a mo above 11 counts each month past December as 31 days and a
-// negative mo counts none. The sum wraps at 16 bits. A nullptr record gives 0.
+// Day of the year, 1 for 1 January: the lengths of months 0..mo-1, plus da. February
+// has 28 + isleapyear(yr) days, April, June, September, November 30, every other
+// month 31; no table is involved, so a mo above 11 counts each month past December as
+// 31 days and a negative mo counts none. The sum wraps at 16 bits. A nullptr record
+// gives 0.
 std::int16_t dayofyear(const ddate* dd);
 
-// Days of the year after the date, 0 for 31 December; the same month rules
-// (a mo above 11 counts no months, giving -da). A nullptr record gives 0.
+// Days of the year after the date, 0 for 31 December: the lengths of months mo..11,
+// minus da, by the same month rules (a mo above 11 counts no months, giving -da; a
+// negative mo counts each month before January as 31 days). A nullptr record gives 0.
 std::int16_t daysleft(const ddate* dd);
 
 // Days from a forward to b (negative when b comes first within one year). When a's
@@ -139,7 +142,9 @@ double CalCenttoCal(double x);
 
 // Greg texts to Calendar: the numbers are read as atol reads them from characters 0,
 // 3 and 6 (year from 6 for USA and Euro, from 0 for Jap), the year as written.
-// A position past the end of the text reads 0.
+// A position past the end of the text reads 0. GregJaptoCal needs a two-character
+// year: the three-digit short year of a date after 1999 (101-01-15) moves month and
+// day one place on, where atol reads "-01" and "-15", giving 1009885 (month part 98).
 double GregtoCal(const char* s);
 double GregEurotoCal(const char* s);
 double GregJaptoCal(const char* s);
