@@ -1,5 +1,65 @@
+// The numbered time converter: one time of day in 24 numbered forms.
+//
+//  Form  Value                                   13:05:09.07 written in it
+//   1    text, 12-hour  "%d:%02d %cM"             1:05 PM
+//   2    text, 24-hour  "%d:%02d"                 13:05
+//   3    text, 12-hour  "%d:%02d:%02d %cM"        1:05:09 PM
+//   4    text, 24-hour  "%d:%02d:%02d"            13:05:09
+//   5    text, 12-hour  "%d:%02d:%02d.%02d %cM"   1:05:09.07 PM
+//   6    text, 24-hour  "%d:%02d:%02d.%02d"       13:05:09.07
+//   7    the DOS time record (qorn::pc::time)     minutes 5, hours 13, hundredths 7, seconds 9
+//   8    double: hundredths of a second           4710907
+//   9    double: seconds                          47109.07
+//  10    double: minutes                          785.1511666...
+//  11    double: hours                            13.0858527...
+//  12    double: days                             0.5452438...
+//  13    text  "%dh%2dm"                          13h 5m
+//  14    text  "%dh%2dm%2ds"                      13h 5m 9s
+//  15    text  "%dh%2dm%2ds%2dc"                  13h 5m 9s 7c
+//  16    text, 12-hour  "%02d:%02d %cM"           01:05 PM
+//  17    text, 24-hour  "%02d:%02d"               13:05
+//  18    text, 12-hour  "%02d:%02d:%02d %cM"      01:05:09 PM
+//  19    text, 24-hour  "%02d:%02d:%02d"          13:05:09
+//  20    text, 12-hour  "%02d:%02d:%02d.%02d %cM" 01:05:09.07 PM
+//  21    text, 24-hour  "%02d:%02d:%02d.%02d"     13:05:09.07
+//  22    text  "%02dh%02dm"                       13h05m
+//  23    text  "%02dh%02dm%02ds"                  13h05m09s
+//  24    text  "%02dh%02dm%02ds%02dc"             13h05m09s07c
+//
+// Reading texts: every number may be preceded by white space and may carry a sign,
+// as the C library's %d reads it; minutes and seconds take at most two characters,
+// hours and hundredths any number of digits (kept to their low 16 bits). Reading
+// stops at the first thing that does not fit the layout; the fields not reached stay
+// 0 and nothing after the last field is looked at. A 12-hour text takes the first
+// character after white space as its marker: P or p makes every hour but 12 an
+// afternoon hour (hour + 12), anything else, a missing marker included, is morning
+// (hour 12 becomes 0). Values are not range-checked: minutes of 75 pass through.
+//
+// Reading doubles: the value is brought to hundredths and split into days, hours,
+// minutes, seconds and hundredths, each truncated toward zero and kept to its low 16
+// bits; a NaN or infinite value reads as 0. Days survive only from one double form
+// to another.
+//
+// Writing texts: exactly what sprintf gives with the form's format, the fields being
+// 16-bit integers. Fields as extreme as -32768 make the longest texts: 16, 13, 23, 20,
+// 30 and 27 characters for forms 1 to 6 (and 16 to 21), 14, 21 and 28 for forms 13 to
+// 15 (and 22 to 24), plus the terminating zero. Nothing is ever written past the
+// longest text of the form; a destination of TIME_TEXT_SIZE characters holds any of
+// them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
-namespace qorn {}  // namespace qorn
+namespace qorn {
+
+// Converts the value at source, in form stype, into form dtype at destination.
+// Returns 1 when the destination was written, 0 (destination untouched) when either
+// form number is outside 1..24 or a pointer is null.
+std::uint8_t time_convert(const void* source, void* destination, std::int16_t stype,
+                          std::int16_t dtype);
+
+// A text destination of this many characters is large enough for every text form.
+inline constexpr std::size_t TIME_TEXT_SIZE = 31;
+
+}  // namespace qorn

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "dateconv/decimal.h"
+
+namespace {
+
+using namespace qorn::dateconv;
+
+template <typename Put>
+std::string put(Put writer, std::int16_t value) {
+  char out[16];
+  char* end = writer(out, value);
+  return std::string(out, end);
+}
+
+TEST(DateConvertDigits, WritersMatchSnprintfForEvery16BitValue) {
+  for (int v = -32768; v <= 32767; ++v) {
+    auto value = static_cast<std::int16_t>(v);
+    char expected[16];
+    std::snprintf(expected, sizeof expected, "%d", v);
+    ASSERT_EQ(put(put_d, value), expected);
+    std::snprintf(expected, sizeof expected, "%02d", v);
+    ASSERT_EQ(put(put_02d, value), expected);
+    std::snprintf(expected, sizeof expected, "%4d", v);
+    ASSERT_EQ(put(put_4d, value), expected);
+  }
+}
+
+struct ReadCase {
+  const char* text;
+  bool found;
+  int value;
+  int consumed;
+};
+
+TEST(DateConvertDigits, ScansNumbersAsScanfDoesWithThe16BitWrap) {
+  const ReadCase cases[] = {
+      {"07", true, 7, 2},         {" \t\n-12x", true, -12, 6}, {"+5", true, 5, 2},
+      {"32767", true, 32767, 5},  {"32768", true, -32768, 5},  {"65543", true, 7, 5},
+      {"-32769", true, 32767, 6}, {"", false, 0, 0},           {"-", false, 0, 0},
+      {"+-1", false, 0, 0},       {"x1", false, 0, 0},         {" - 1", false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    std::int16_t value = 0;
+    const char* end = scan_number(c.text, &value);
+    EXPECT_EQ(end != nullptr, c.found) << c.text;
+    if (!end) continue;
+    EXPECT_EQ(value, c.value) << c.text;
+    EXPECT_EQ(end - c.text, c.consumed) << c.text;
+  }
+}
+
+}  // namespace

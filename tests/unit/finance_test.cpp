@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+#include <qorn/finance.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+// The asset of the examples: cost 10000, salvage 4000, life 10 (digits sum to 55).
+constexpr double cost = 10000.0;
+constexpr double salvage = 4000.0;
+constexpr std::int16_t life = 10;
+
+TEST(Depreciation, OnePeriodByEachMethod) {
+  struct Case {
+    std::int16_t period, method;
+    double expected;
+  };
+  const Case cases[] = {
+      {1, 1, 600.0},
+      {2, 1, 600.0},
+      {99, 1, 600.0},
+      {-3, 1, 600.0},
+      {1, 2, 6000.0 * 10 / 55},
+      {2, 2, 6000.0 * 9 / 55},
+      {3, 2, 872.727273},
+      {10, 2, 6000.0 / 55},
+      {11, 2, 0.0},
+      {12, 2, -6000.0 / 55},
+      {1, 3, 2000.0},
+      {2, 3, 1600.0},
+      {3, 3, 1280.0},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(qorn::depreciation(cost, salvage, life, c.period, c.method), c.expected, 1e-6)
+        << "period " << c.period << " method " << c.method;
+  EXPECT_NEAR(qorn::sum_year_digits_dep(cost, salvage, life, 1), 1090.909091, 1e-6);
+  EXPECT_NEAR(qorn::sum_year_digits_dep(cost, salvage, life, 2), 981.818182, 1e-6);
+}
+
+TEST(Depreciation, MethodsAgreeWithTheirFunctions) {
+  for (std::int16_t period = 1; period <= 12; ++period) {
+    EXPECT_EQ(qorn::depreciation(cost, salvage, life, period, 1),
+              qorn::straight_line_dep(cost, salvage, life));
+    EXPECT_EQ(qorn::depreciation(cost, salvage, life, period, 2),
+              qorn::sum_year_digits_dep(cost, salvage, life, period));
+    EXPECT_EQ(qorn::depreciation(cost, salvage, life, period, 3),
+              qorn::double_decline_bal_dep(cost, life, period));
+  }
+}
+
+TEST(Depreciation, DoubleDecliningIgnoresSalvageAndNeverStops) {
+  EXPECT_EQ(qorn::depreciation(cost, 9999.0, life, 1, 3), 2000.0);
+  // Each period is 1 - 2 / life of the one before, well past the life.
+  double previous = qorn::double_decline_bal_dep(cost, life, 1);
+  for (std::int16_t period = 2; period <= 40; ++period) {
+    double d = qorn::double_decline_bal_dep(cost, life, period);
+    EXPECT_NEAR(d, previous * 0.8, 1e-9) << period;
+    EXPECT_GT(d, 0.0);
+    previous = d;
+  }
+}
+
+TEST(Depreciation, PeriodBelowOneAndUnknownMethodGiveZero) {
+  const std::int16_t periods[] = {0, -1, INT16_MIN};
+  for (std::int16_t p : periods) {
+    EXPECT_EQ(qorn::sum_year_digits_dep(cost, salvage, life, p), 0.0) << p;
+    EXPECT_EQ(qorn::double_decline_bal_dep(cost, life, p), 0.0) << p;
+    EXPECT_EQ(qorn::depreciation(cost, salvage, life, p, 2), 0.0) << p;
+    EXPECT_EQ(qorn::depreciation(cost, salvage, life, p, 3), 0.0) << p;
+    EXPECT_EQ(qorn::accum_dep(cost, salvage, life, p, 2), 0.0) << p;
+    EXPECT_EQ(qorn::accum_dep(cost, salvage, life, p, 3), 0.0) << p;
+  }
+  for (std::int16_t method : {0, 4, -1, INT16_MAX}) {
+    EXPECT_EQ(qorn::depreciation(cost, salvage, life, 1, method), 0.0) << method;
+    EXPECT_EQ(qorn::accum_dep(cost, salvage, life, 1, method), 0.0) << method;
+  }
+}
+
+TEST(AccumDep, ThroughAPeriod) {
+  struct Case {
+    std::int16_t period, method;
+    double expected;
+  };
+  const Case cases[] = {
+      {2, 1, 1200.0},
+      {4, 1, 2400.0},
+      {20, 1, 12000.0},  // straight line runs past cost - salvage
+      {0, 1, 0.0},
+      {-1, 1, -600.0},
+      {2, 2, 2072.727273},
+      {4, 2, 3709.090909},
+      {10, 2, 6000.0},
+      {11, 2, 6000.0},
+      {12, 2, 6000.0 - 6000.0 / 55},  // falls again
+      {2, 3, 3600.0},
+      {4, 3, 5904.0},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(qorn::accum_dep(cost, salvage, life, c.period, c.method), c.expected, 1e-6)
+        << "period " << c.period << " method " << c.method;
+}
+
+TEST(AccumDep, IsTheSumOfThePeriods) {
+  for (std::int16_t method = 1; method <= 3; ++method) {
+    double sum = 0.0;
+    for (std::int16_t period = 1; period <= 15; ++period) {
+      sum += qorn::depreciation(cost, salvage, life, period, method);
+      EXPECT_NEAR(qorn::accum_dep(cost, salvage, life, period, method), sum, 1e-9)
+          << "period " << period << " method " << method;
+    }
+  }
+}
+
+TEST(Depreciation, LifeOfZeroFollowsIeeeArithmetic) {
+  EXPECT_EQ(qorn::straight_line_dep(cost, salvage, 0), inf);
+  EXPECT_EQ(qorn::straight_line_dep(salvage, cost, 0), -inf);
+  EXPECT_TRUE(std::isnan(qorn::straight_line_dep(cost, cost, 0)));
+  EXPECT_EQ(qorn::double_decline_bal_dep(cost, 0, 1), inf);
+  EXPECT_EQ(qorn::double_decline_bal_dep(cost, 0, 2), -inf);  // inf x (cost - inf)
+  EXPECT_TRUE(std::isnan(qorn::double_decline_bal_dep(cost, 0, 3)));
+  EXPECT_EQ(qorn::accum_dep(cost, salvage, 0, 1, 1), inf);
+  EXPECT_EQ(qorn::accum_dep(cost, salvage, 0, 1, 3), inf);
+  EXPECT_TRUE(std::isnan(qorn::accum_dep(cost, salvage, 0, 0, 1)));  // inf x 0
+  // The digits of a life of 0 sum to 1 (summation's floor), so there is no division by 0.
+  EXPECT_EQ(qorn::sum_year_digits_dep(cost, salvage, 0, 1), 0.0);
+  EXPECT_EQ(qorn::sum_year_digits_dep(cost, salvage, 0, 2), -6000.0);
+}
+
+TEST(TimeValue, Examples) {
+  struct Case {
+    const char* name;
+    double (*function)(double, double, std::int16_t);
+    double amount, rate;
+    std::int16_t periods;
+    double expected;
+  };
+  const Case cases[] = {
+      {"PV", qorn::PV, 1000.0, 0.1, 2, 826.446281},
+      {"FV", qorn::FV, 1000.0, 0.1, 2, 1210.0},
+      {"FV", qorn::FV, 1000.0, 0.1, -1, 909.090909},
+      {"FV", qorn::FV, 1000.0, 0.1, 0, 1000.0},
+      {"FVa", qorn::FVa, 100.0, 0.1, 2, 210.0},
+      {"PVa", qorn::PVa, 100.0, 0.1, 2, 173.553719},
+      {"PMT", qorn::PMT, 1000.0, 0.01, 12, -78.848788},
+      {"PMT", qorn::PMT, 1000.0, 0.1, -2, 576.190476},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(c.function(c.amount, c.rate, c.periods), c.expected, 1e-6) << c.name;
+}
+
+TEST(TimeValue, PaymentIsTheNegatedAnnuityOfTheAmount) {
+  double payment = qorn::PMT(1000.0, 0.01, 12);
+  EXPECT_NEAR(qorn::FVa(-payment, 0.01, 12), 1000.0, 1e-9);
+  EXPECT_NEAR(qorn::PV(qorn::FV(1234.5, 0.07, 9), 0.07, 9), 1234.5, 1e-9);
+}
+
+TEST(TimeValue, RateOfZeroFollowsIeeeArithmetic) {
+  EXPECT_TRUE(std::isnan(qorn::PMT(1000.0, 0.0, 12)));
+  EXPECT_TRUE(std::isnan(qorn::PVa(100.0, 0.0, 2)));
+  EXPECT_TRUE(std::isnan(qorn::FVa(100.0, 0.0, 2)));
+  EXPECT_EQ(qorn::PV(1000.0, 0.0, 2), 1000.0);
+  EXPECT_EQ(qorn::FV(1000.0, 0.0, 2), 1000.0);
+  // A rate of -1 raises 0 to a negative power: an infinite growth factor.
+  EXPECT_EQ(qorn::FV(1000.0, -1.0, -1), inf);
+  EXPECT_EQ(qorn::PV(1000.0, -1.0, 2), inf);
+}
+
+}  // namespace
