@@ -28,9 +28,9 @@ wait_flags() {
 # run_probe NAME [PREFIX]: runs the key logger, stty's view saved before and after.
 run_probe() {
   rm -f "$E2E_TMP/log" "$E2E_TMP/before" "$E2E_TMP/after"
-  tmux_keys "$1" "stty -a >\$T/before; ${2:-}\$P keys \$T/log" Enter
+  tmux_keys "$1" "clear; stty -a >\$T/before; ${2:-}\$P keys \$T/log" Enter
+  wait_flags "$1" "1 0 1 0 0 1"
   wait_for "$1" "keys (Ctrl-X ends):"
-  [[ $(flags "$1") == "1 0 1 0 0 1" ]] || fail "while running: flags $(flags "$1")"
 }
 
 # expect_restored NAME STATUS: once the program has ended, the shell saw STATUS and
@@ -107,7 +107,6 @@ tmux_keys s C-x
 wait_flags s "0 1 0 0 0 0"
 
 # The normal way out, through exit(): the last screen stays above the prompt.
-tmux_keys s clear Enter
 run_probe s
 tmux_keys s q C-x
 expect_restored s 0
