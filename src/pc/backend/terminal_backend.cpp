@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
-#include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -89,10 +89,9 @@ bool TerminalBackend::open() {
     tty_ = -1;
     return false;
   }
-  struct stat out {
-  }, tty{};
-  owns_stdout_ = ::isatty(1) && ::fstat(1, &out) == 0 && ::fstat(tty_, &tty) == 0 &&
-                 out.st_rdev == tty.st_rdev;
+  // fd 1 is this display when it is the controlling terminal itself (an fd opened
+  // through /dev/tty has the device number of /dev/tty, not of the terminal behind it).
+  owns_stdout_ = ::isatty(1) && ::tcgetsid(1) == ::getsid(0);
   open_ = true;
   hung_up_ = false;
   notice_shown_ = false;
@@ -214,7 +213,11 @@ bool TerminalBackend::wait_input(int timeout_ms) {
 }
 
 bool TerminalBackend::next_event(InputEvent& event) {
-  if (!parser_.has_event()) wait_input(0);
+  // No read here: wait_input() takes everything the terminal has, and callers ask it
+  // before they drain the events, so a read here would only double the system calls.
+  if (!parser_.has_event() && parser_.has_partial() &&
+      Clock::now() >= partial_since_ + kEscapeDelay)
+    parser_.flush();
   return parser_.next(event);
 }
 
