@@ -49,7 +49,7 @@ class TerminalBackend final : public Backend {
   void read_size();
   void redraw();
   void take_wakeups();
-  void read_terminal();
+  void read_terminal(short poll_events);
   bool fits() const { return term_cols_ >= image_.cols && term_rows_ >= image_.rows; }
 
   int tty_ = -1;
@@ -94,6 +94,8 @@ bool TerminalBackend::open() {
   owns_stdout_ = ::isatty(1) && ::tcgetsid(1) == ::getsid(0);
   open_ = true;
   hung_up_ = false;
+  parser_ = detail::InputParser();
+  have_image_ = false;
   notice_shown_ = false;
   writer_.invalidate();
   read_size();
@@ -168,15 +170,20 @@ void TerminalBackend::present(const ScreenImage& image) {
   redraw();
 }
 
-void TerminalBackend::read_terminal() {
+void TerminalBackend::read_terminal(short poll_events) {
   char buffer[4096];
+  errno = 0;
   ssize_t n = ::read(tty_, buffer, sizeof buffer);
   if (n > 0) {
     parser_.feed(buffer, static_cast<std::size_t>(n));
     if (parser_.has_partial()) partial_since_ = Clock::now();
     return;
   }
-  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
+  // Nothing to read is no hang-up by itself: a Ctrl-Z between poll() and read()
+  // flushes the input that poll() saw.
+  bool gone = (n < 0 && errno == EIO) ||
+              (n <= 0 && (poll_events & (POLLHUP | POLLERR)) && errno != EINTR && errno != EAGAIN);
+  if (!gone) return;
   // The terminal has gone away: end the way a hang-up would.
   hung_up_ = true;
   ::raise(SIGHUP);
@@ -208,7 +215,7 @@ bool TerminalBackend::wait_input(int timeout_ms) {
     int ready = ::poll(fds, 2, wait);
     polled = true;
     if (ready < 0 && errno != EINTR) return parser_.has_event();
-    if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) read_terminal();
+    if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) read_terminal(fds[0].revents);
   }
 }
 
