@@ -272,3 +272,31 @@ TEST(InputParser, MouseReports) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whatever arrives, nothing is held back for ever and the next plain key still comes.
+TEST(InputParser, RandomBytesNeverStickOrLoseTheNextKey) {
+  std::uint32_t seed = 12345;
+  auto next_byte = [&] {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<char>(seed >> 16);
+  };
+  for (int round = 0; round < 2000; ++round) {
+    InputParser parser;
+    std::string bytes;
+    int length = 1 + round % 40;
+    for (int i = 0; i < length; ++i) bytes += next_byte();
+    // Split at a varying place, as reads split them.
+    std::size_t cut = static_cast<std::size_t>(round) % bytes.size();
+    parser.feed(bytes.data(), cut);
+    parser.feed(bytes.data() + cut, bytes.size() - cut);
+    parser.flush();
+    EXPECT_FALSE(parser.has_partial());
+    keys_of(parser);
+    parser.feed("k", 1);
+    EXPECT_EQ(keys_of(parser), std::vector<std::uint16_t>{0x256B}) << round;
+  }
+}
+
+}  // namespace

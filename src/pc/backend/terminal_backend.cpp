@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
-#include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,7 +49,7 @@ class TerminalBackend final : public Backend {
   void read_size();
   void redraw();
   void take_wakeups();
-  void read_terminal();
+  void read_terminal(short poll_events);
   bool fits() const { return term_cols_ >= image_.cols && term_rows_ >= image_.rows; }
 
   int tty_ = -1;
@@ -89,12 +89,13 @@ bool TerminalBackend::open() {
     tty_ = -1;
     return false;
   }
-  struct stat out {
-  }, tty{};
-  owns_stdout_ = ::isatty(1) && ::fstat(1, &out) == 0 && ::fstat(tty_, &tty) == 0 &&
-                 out.st_rdev == tty.st_rdev;
+  // fd 1 is this display when it is the controlling terminal itself (an fd opened
+  // through /dev/tty has the device number of /dev/tty, not of the terminal behind it).
+  owns_stdout_ = ::isatty(1) && ::tcgetsid(1) == ::getsid(0);
   open_ = true;
   hung_up_ = false;
+  parser_ = detail::InputParser();
+  have_image_ = false;
   notice_shown_ = false;
   writer_.invalidate();
   read_size();
@@ -169,15 +170,20 @@ void TerminalBackend::present(const ScreenImage& image) {
   redraw();
 }
 
-void TerminalBackend::read_terminal() {
+void TerminalBackend::read_terminal(short poll_events) {
   char buffer[4096];
+  errno = 0;
   ssize_t n = ::read(tty_, buffer, sizeof buffer);
   if (n > 0) {
     parser_.feed(buffer, static_cast<std::size_t>(n));
     if (parser_.has_partial()) partial_since_ = Clock::now();
     return;
   }
-  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
+  // Nothing to read is no hang-up by itself: a Ctrl-Z between poll() and read()
+  // flushes the input that poll() saw.
+  bool gone = (n < 0 && errno == EIO) ||
+              (n <= 0 && (poll_events & (POLLHUP | POLLERR)) && errno != EINTR && errno != EAGAIN);
+  if (!gone) return;
   // The terminal has gone away: end the way a hang-up would.
   hung_up_ = true;
   ::raise(SIGHUP);
@@ -209,12 +215,16 @@ bool TerminalBackend::wait_input(int timeout_ms) {
     int ready = ::poll(fds, 2, wait);
     polled = true;
     if (ready < 0 && errno != EINTR) return parser_.has_event();
-    if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) read_terminal();
+    if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) read_terminal(fds[0].revents);
   }
 }
 
 bool TerminalBackend::next_event(InputEvent& event) {
-  if (!parser_.has_event()) wait_input(0);
+  // No read here: wait_input() takes everything the terminal has, and callers ask it
+  // before they drain the events, so a read here would only double the system calls.
+  if (!parser_.has_event() && parser_.has_partial() &&
+      Clock::now() >= partial_since_ + kEscapeDelay)
+    parser_.flush();
   return parser_.next(event);
 }
 

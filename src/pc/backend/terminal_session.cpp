@@ -18,6 +18,7 @@ volatile sig_atomic_t g_open = 0;
 volatile sig_atomic_t g_set_up = 0;
 volatile sig_atomic_t g_mouse = 0;
 volatile sig_atomic_t g_shape_changed = 0;
+volatile sig_atomic_t g_woken = 0;  // set with each byte into the pipe: saves a read per poll
 
 // Signals that end the program: the terminal is given back, then the signal is
 // raised again with its default action so the parent sees the true cause (Ctrl-C
@@ -109,6 +110,7 @@ void restore_terminal() {
 
 void wake_up() {
   int saved_errno = errno;
+  g_woken = 1;
   if (g_pipe[1] >= 0) {
     char byte = 1;
     [[maybe_unused]] ssize_t ignored = ::write(g_pipe[1], &byte, 1);
@@ -305,11 +307,12 @@ int session_wakeup_fd() {
 }
 
 bool session_take_wakeups() {
-  if (g_pipe[0] < 0) return false;
-  bool any = false;
+  if (g_pipe[0] < 0 || !g_woken) return false;
+  g_woken = 0;
   char buffer[64];
-  while (::read(g_pipe[0], buffer, sizeof buffer) > 0) any = true;
-  return any;
+  while (::read(g_pipe[0], buffer, sizeof buffer) > 0) {
+  }
+  return true;
 }
 
 }  // namespace qorn::pc::detail
