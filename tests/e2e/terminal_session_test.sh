@@ -127,4 +127,16 @@ run_probe s
 tmux_keys s C-f
 expect_restored s 139
 
-echo "PASS: keys, resize, suspend and every way out"
+# Started in the background, the program leaves the terminal alone until `fg`
+# (which sends a running job no signal) brings it to the front.
+rm -f "$E2E_TMP/log" "$E2E_TMP/before" "$E2E_TMP/after"
+tmux_keys s "clear; stty -a >\$T/before; \$P keys \$T/log &" Enter
+sleep 0.3
+[[ $(flags s) == "0 1 0 0 0 0" ]] || fail "in the background: flags $(flags s)"
+tmux_keys s fg Enter
+wait_flags s "1 0 1 0 0 1"
+tmux_keys s z C-x
+expect_restored s 0
+grep -qx "key 2C7A" "$E2E_TMP/log" || fail "no key after fg"
+
+echo "PASS: keys, resize, suspend, background start and every way out"

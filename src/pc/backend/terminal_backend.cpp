@@ -150,7 +150,9 @@ void TerminalBackend::redraw() {
 }
 
 void TerminalBackend::take_wakeups() {
-  if (!detail::session_take_wakeups()) return;
+  bool woken = detail::session_take_wakeups();
+  if (detail::session_take_terminal()) woken = true;
+  if (!woken) return;
   // A resize or a resume: the terminal's contents are unknown, so all is drawn again.
   read_size();
   writer_.invalidate();

@@ -82,6 +82,10 @@ termios raw_mode() {
 
 void set_up_terminal() {
   if (!g_open || g_set_up || !in_foreground()) return;
+  // What is found now is what is given back: a program started in the background
+  // saw the shell's line-editing modes at its start, not the user's.
+  termios found;
+  if (::tcgetattr(g_tty, &found) == 0) g_saved = found;
   termios raw = raw_mode();
   ::tcsetattr(g_tty, TCSADRAIN, &raw);
   char buffer[128];
@@ -279,6 +283,13 @@ void session_close(const std::string& farewell) {
 }
 
 bool session_live() {
+  return g_set_up;
+}
+
+bool session_take_terminal() {
+  if (!g_open || g_set_up || !in_foreground()) return false;
+  BlockSignals block;
+  set_up_terminal();
   return g_set_up;
 }
 

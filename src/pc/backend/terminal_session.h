@@ -24,6 +24,11 @@ void session_close(const std::string& farewell);
 // by Ctrl-Z or runs in the background, when nothing should be drawn.
 bool session_live();
 
+// Sets the terminal up if the program has come to the foreground without being
+// told: a shell's `fg` sends no signal to a job that runs in the background.
+// True when it did, so that everything is drawn again.
+bool session_take_terminal();
+
 // Writes bytes to the terminal in full (one write unless the kernel takes less).
 void session_write(const std::string& bytes);
 
