@@ -12,6 +12,8 @@
 #include <qorn/menu.h>
 #include <qorn/mouse.h>
 #include <qorn/numeric.h>
+#include <qorn/pc/bios.h>
+#include <qorn/pc/conio.h>
 #include <qorn/pc/dos.h>
 #include <qorn/pc/stdout.h>
 #include <qorn/timeconv.h>

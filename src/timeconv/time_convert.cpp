@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "timeconv/text_read.h"
+#include "timeconv/text_write.h"
 #include "timeconv/working_time.h"
 
 namespace qorn {

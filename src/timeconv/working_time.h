@@ -17,7 +17,7 @@ struct working_time {
 
 // A text form: how many numbers it carries (2 = hours and minutes, 3 adds seconds,
 // 4 adds hundredths), whether it is a 12-hour text, whether it uses unit letters
-// instead of colons and whether its leading fields are zero-padded.
+// instead of colons and whether its fields are zero-padded.
 struct text_layout {
   std::uint8_t fields;  // 0 for the forms that are not texts
   bool twelve_hour;
@@ -25,18 +25,35 @@ struct text_layout {
   bool padded;
 };
 
-// The layout of form 1..24 (the caller has checked the range).
-const text_layout& layout_of(std::int16_t form);
+inline constexpr text_layout layouts[24] = {
+    {2, true, false, false},  {2, false, false, false}, {3, true, false, false},   // 1-3
+    {3, false, false, false}, {4, true, false, false},  {4, false, false, false},  // 4-6
+    {0, false, false, false}, {0, false, false, false}, {0, false, false, false},  // 7-9
+    {0, false, false, false}, {0, false, false, false}, {0, false, false, false},  // 10-12
+    {2, false, true, false},  {3, false, true, false},  {4, false, true, false},   // 13-15
+    {2, true, false, true},   {2, false, false, true},  {3, true, false, true},    // 16-18
+    {3, false, false, true},  {4, true, false, true},   {4, false, false, true},   // 19-21
+    {2, false, true, true},   {3, false, true, true},   {4, false, true, true},    // 22-24
+};
 
-void read_time_text(const char* text, const text_layout& layout, working_time& t);
-// Writes the zero-terminated text and returns its length (zero not counted).
-std::size_t write_time_text(const working_time& t, const text_layout& layout, char* out);
+// The layout of form 1..24 (the caller has checked the range).
+inline const text_layout& layout_of(std::int16_t form) {
+  return layouts[form - 1];
+}
+
+// The longest text a form can produce (zero not counted); 0 for the other forms.
+// Every number is at most six characters ("-32768") and is followed by a separator or
+// unit letter, except the last number of a colon text; a 12-hour text adds " AM".
+constexpr std::size_t longest_time_text(std::int16_t form) {
+  if (form < 1 || form > 24 || layouts[form - 1].fields == 0) return 0;
+  const text_layout& layout = layouts[form - 1];
+  std::size_t length = layout.fields * std::size_t{6};
+  length += layout.letters ? layout.fields : layout.fields - 1u;
+  return layout.twelve_hour ? length + 3 : length;
+}
 
 // Forms 8..12.
 void read_time_number(double value, std::int16_t form, working_time& t);
 double time_number(const working_time& t, std::int16_t form);
-
-// The longest text a form can produce (zero not counted); 0 for the other forms.
-std::size_t longest_time_text(std::int16_t form);
 
 }  // namespace qorn::timeconv_detail

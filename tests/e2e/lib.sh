@@ -46,3 +46,70 @@ wait_for() {
   tmux_screen "$name" >&2
   fail "timed out waiting for '$text'"
 }
+
+# screen_row NAME ROW: one row (1-based) of the pane's text.
+screen_row() {
+  tmux_screen "$1" | sed -n "${2}p"
+}
+
+# cell_colours NAME ROW COL: the SGR foreground and background numbers of one cell (1-based)
+# as capture-pane -e reports them, e.g. "94 47"; "default" where none is set, "5;N" or
+# "2;R;G;B" for extended colours.
+cell_colours() {
+  local name=$1 row=$2 col=$3 line fg=default bg=default i=0 j n=0 k p params
+  local -a ps
+  line=$(tmux_screen "$name" -e | sed -n "${row}p")
+  while ((i < ${#line})); do
+    if [[ ${line:i:1} == $'\e' && ${line:i+1:1} == '[' ]]; then
+      j=$((i + 2))
+      params=""
+      while ((j < ${#line})) && [[ ${line:j:1} == [0-9\;] ]]; do
+        params+=${line:j:1}
+        j=$((j + 1))
+      done
+      i=$((j + 1))
+      [[ ${line:j:1} == m ]] || continue
+      IFS=';' read -ra ps <<<"${params:-0}"
+      for ((k = 0; k < ${#ps[@]}; k++)); do
+        p=${ps[k]:-0}
+        case $p in
+          0) fg=default bg=default ;;
+          3[0-7] | 9[0-7]) fg=$p ;;
+          4[0-7] | 10[0-7]) bg=$p ;;
+          39) fg=default ;;
+          49) bg=default ;;
+          38 | 48)
+            local v
+            if [[ ${ps[k + 1]:-} == 5 ]]; then
+              v="5;${ps[k + 2]:-}"
+              k=$((k + 2))
+            else
+              v="2;${ps[k + 2]:-};${ps[k + 3]:-};${ps[k + 4]:-}"
+              k=$((k + 4))
+            fi
+            if [[ $p == 38 ]]; then fg=$v; else bg=$v; fi
+            ;;
+        esac
+      done
+      continue
+    fi
+    n=$((n + 1))
+    if ((n == col)); then
+      echo "$fg $bg"
+      return 0
+    fi
+    i=$((i + 1))
+  done
+  echo "$fg $bg"
+}
+
+# wait_colours NAME ROW COL "FG BG": waits until that cell shows those colours.
+wait_colours() {
+  local name=$1 row=$2 col=$3 want=$4 i
+  for ((i = 0; i < 200; i++)); do
+    [[ $(cell_colours "$name" "$row" "$col") == "$want" ]] && return 0
+    sleep 0.05
+  done
+  tmux_screen "$name" >&2
+  fail "cell $col,$row has colours '$(cell_colours "$name" "$row" "$col")', expected '$want'"
+}

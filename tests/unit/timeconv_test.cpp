@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <qorn.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "timeconv/digits.h"
+#include "timeconv/text_write.h"
 #include "timeconv/working_time.h"
 
 namespace {
@@ -87,13 +87,14 @@ TEST(TimeConvert, EveryTextFormReadsBackWithWhatItCarries) {
   }
 }
 
-TEST(TimeConvert, RecordAndExactDoublesReadBack) {
+TEST(TimeConvert, RecordAndDoublesReadBack) {
   time record{5, 13, 7, 9};
   char out[32] = {};
   ASSERT_EQ(time_convert(&record, out, 7, 21), 1);
   EXPECT_STREQ(out, sample);
-  EXPECT_EQ(double_to_text(4710907.0, 8, 21), sample);
-  EXPECT_EQ(double_to_text(47109.07, 9, 21), sample);
+  for (int form = 8; form <= 12; ++form)
+    EXPECT_EQ(double_to_text(convert_to_double(sample, 21, form), form, 21), sample)
+        << "form " << form;
 }
 
 struct text_case {

@@ -1,18 +1,36 @@
 // Reading the text forms into the working time, the way sscanf reads "%d" and "%2d".
+// Kept inline: these run in every text conversion.
+#pragma once
+
 #include "timeconv/working_time.h"
 
 namespace qorn::timeconv_detail {
-namespace {
 
-bool is_space(char c) {
+inline bool is_space(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
+}
+inline bool is_digit(char c) {
+  return static_cast<unsigned char>(c - '0') < 10;
 }
 
 // One decimal integer after optional white space and sign, of at most `width`
 // characters (sign included) when width is not 0. Digits beyond 16 bits wrap, as
-// they did in a 16-bit int. Returns false, consuming nothing that matters, when no
-// digit comes.
-bool read_number(const char*& p, int width, std::int16_t& out) {
+// they did in a 16-bit int. Returns false when no digit comes.
+inline bool read_number(const char*& p, int width, std::int16_t& out) {
+  // The usual field: one or two bare digits.
+  if (is_digit(p[0])) {
+    unsigned value = static_cast<unsigned>(p[0] - '0');
+    if (!is_digit(p[1])) {
+      out = static_cast<std::int16_t>(value);
+      p += 1;
+      return true;
+    }
+    if (width == 2 || !is_digit(p[2])) {
+      out = static_cast<std::int16_t>(value * 10 + static_cast<unsigned>(p[1] - '0'));
+      p += 2;
+      return true;
+    }
+  }
   while (is_space(*p)) ++p;
   int left = width == 0 ? -1 : width;
   bool negative = false;
@@ -23,7 +41,7 @@ bool read_number(const char*& p, int width, std::int16_t& out) {
   }
   std::uint16_t value = 0;
   bool any = false;
-  while (left != 0 && *p >= '0' && *p <= '9') {
+  while (left != 0 && is_digit(*p)) {
     value = static_cast<std::uint16_t>(value * 10u + static_cast<unsigned>(*p - '0'));
     ++p;
     --left;
@@ -35,14 +53,14 @@ bool read_number(const char*& p, int width, std::int16_t& out) {
   return true;
 }
 
-bool expect(const char*& p, char c) {
+inline bool expect(const char*& p, char c) {
   if (*p != c) return false;
   ++p;
   return true;
 }
 
 // Hours, minutes[, seconds[, hundredths]]; true when every field of the layout was read.
-bool read_colon_fields(const char*& p, std::uint8_t fields, working_time& t) {
+inline bool read_colon_fields(const char*& p, std::uint8_t fields, working_time& t) {
   if (!read_number(p, 0, t.hours)) return false;
   if (!expect(p, ':') || !read_number(p, 2, t.minutes)) return false;
   if (fields < 3) return true;
@@ -51,7 +69,7 @@ bool read_colon_fields(const char*& p, std::uint8_t fields, working_time& t) {
   return expect(p, '.') && read_number(p, 0, t.hundredths);
 }
 
-void read_letter_fields(const char*& p, std::uint8_t fields, working_time& t) {
+inline void read_letter_fields(const char*& p, std::uint8_t fields, working_time& t) {
   if (!read_number(p, 0, t.hours)) return;
   if (!expect(p, 'h') || !read_number(p, 2, t.minutes)) return;
   if (fields < 3) return;
@@ -61,7 +79,7 @@ void read_letter_fields(const char*& p, std::uint8_t fields, working_time& t) {
 }
 
 // Only a P (either case) makes an afternoon; a missing marker counts as morning.
-void apply_marker(const char*& p, bool all_read, working_time& t) {
+inline void apply_marker(const char*& p, bool all_read, working_time& t) {
   char marker = 0;
   if (all_read) {
     while (is_space(*p)) ++p;
@@ -74,9 +92,7 @@ void apply_marker(const char*& p, bool all_read, working_time& t) {
   }
 }
 
-}  // namespace
-
-void read_time_text(const char* text, const text_layout& layout, working_time& t) {
+inline void read_time_text(const char* text, const text_layout& layout, working_time& t) {
   const char* p = text;
   if (layout.letters) {
     read_letter_fields(p, layout.fields, t);

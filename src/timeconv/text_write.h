@@ -1,18 +1,19 @@
 // Writing the working time as a text form, as sprintf would with the form's format.
+// Kept inline: these run in every text conversion.
+#pragma once
+
 #include "timeconv/digits.h"
 #include "timeconv/working_time.h"
 
 namespace qorn::timeconv_detail {
-namespace {
-
 // The hour a 12-hour clock shows: 0 is 12 (midnight), 13..23 are 1..11.
-std::int16_t clock_hour(std::int16_t hours) {
+inline std::int16_t clock_hour(std::int16_t hours) {
   if (hours > 12) return static_cast<std::int16_t>(hours - 12);
   if (hours == 0) return 12;
   return hours;
 }
 
-char* write_colon_text(const working_time& t, const text_layout& layout, char* p) {
+inline char* write_colon_text(const working_time& t, const text_layout& layout, char* p) {
   std::int16_t first = layout.twelve_hour ? clock_hour(t.hours) : t.hours;
   p = layout.padded ? put_02d(p, first) : put_d(p, first);
   *p++ = ':';
@@ -33,27 +34,25 @@ char* write_colon_text(const working_time& t, const text_layout& layout, char* p
   return p;
 }
 
-char* write_letter_text(const working_time& t, const text_layout& layout, char* p) {
+inline char* write_letter_text(const working_time& t, const text_layout& layout, char* p) {
   // The unpadded forms blank-pad every field after the hours.
-  auto field = layout.padded ? put_02d : put_2d;
-  p = layout.padded ? put_02d(p, t.hours) : put_d(p, t.hours);
+  bool zeros = layout.padded;
+  p = zeros ? put_02d(p, t.hours) : put_d(p, t.hours);
   *p++ = 'h';
-  p = field(p, t.minutes);
+  p = zeros ? put_02d(p, t.minutes) : put_2d(p, t.minutes);
   *p++ = 'm';
   if (layout.fields >= 3) {
-    p = field(p, t.seconds);
+    p = zeros ? put_02d(p, t.seconds) : put_2d(p, t.seconds);
     *p++ = 's';
   }
   if (layout.fields >= 4) {
-    p = field(p, t.hundredths);
+    p = zeros ? put_02d(p, t.hundredths) : put_2d(p, t.hundredths);
     *p++ = 'c';
   }
   return p;
 }
 
-}  // namespace
-
-std::size_t write_time_text(const working_time& t, const text_layout& layout, char* out) {
+inline std::size_t write_time_text(const working_time& t, const text_layout& layout, char* out) {
   char* end = layout.letters ? write_letter_text(t, layout, out) : write_colon_text(t, layout, out);
   *end = '\0';
   return static_cast<std::size_t>(end - out);

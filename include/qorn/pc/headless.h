@@ -1,0 +1,66 @@
+// The in-memory screen and keyboard for tests: the same emulated PC, with keys and mouse
+// reports pushed by the test and the screen read back from video memory.
+//
+// install() replaces whatever back end the machine has with a fresh in-memory one and resets
+// the machine: mode 3, a blank screen in attribute 07h, the whole screen as the text window,
+// cursor at the top-left with shape 0607h, shift flags 0, an empty keyboard buffer. Call it at
+// the start of every test (a GoogleTest fixture's SetUp).
+//
+// Input is a queue: keys (BIOS words), mouse reports and idle marks. An idle mark makes the
+// next keyboard poll find nothing, so a test can let a reader wait a known number of polls.
+// When the queue is empty and the program keeps asking for input, the machine stops it:
+// after starve_limit empty polls (default 100000) it prints a message and aborts, so a test
+// that forgot a key fails instead of hanging.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace qorn::pc::headless {
+
+void install();
+
+void push_key(std::uint16_t bios_word);
+void push_keys(std::initializer_list<std::uint16_t> bios_words);
+// Each byte as the keyboard BIOS gives its key: 'a' is 1E61h, 'A' 1E41h, '\r' 1C0Dh, ESC 011Bh.
+void push_text(const char* text);
+void push_idle(int polls);
+void push_mouse(int col, int row, std::uint8_t buttons);  // 0-based cell; bit 0 left, 1 right
+std::size_t pending_input();                              // events not yet taken by the machine
+
+// The active page, 0-based; 0 outside the screen.
+std::uint8_t char_at(int col, int row);
+std::uint8_t attr_at(int col, int row);
+// One row's characters as raw code-page-437 bytes (all columns).
+std::string row_bytes(int row);
+// The screen as UTF-8 text: one line a row, trailing blanks of each row and trailing empty rows
+// left out.
+std::string screen_text();
+// The same with colours as ANSI SGR sequences (a reset at each line's end).
+std::string screen_ansi();
+
+struct Cursor {
+  int col = 0;  // 0-based, active page
+  int row = 0;
+  std::uint16_t shape = 0;  // start line high, end line low
+  bool visible = true;      // bit 0x20 of the start line clear and the cursor on the screen
+};
+Cursor cursor();
+
+int presents();  // how often the machine sent a changed picture (before waits and at exit)
+int bells();     // bells rung
+
+// Whether program output (dos_printf) goes onto the screen as on a console (default true).
+void set_owns_stdout(bool owns);
+void set_starve_limit(long polls);
+
+// A log of the console library's and the BIOS's entry points as the program calls them, e.g.
+// "textmode(3)", "window(10,5,20,8)", "textattr(31)", "gotoxy(1,1)", "int86(10h,AX=0100h,
+// BX=0000h,CX=2007h,DX=0000h)". Off until switched on; install() clears it and switches it off.
+void set_call_log(bool on);
+std::vector<std::string> call_log();
+void clear_call_log();
+
+}  // namespace qorn::pc::headless

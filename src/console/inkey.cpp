@@ -1,0 +1,39 @@
+// The key readers: one algorithm, upper-casing and multitasker pause as variants.
+#include <qorn/console.h>
+
+#include <cctype>
+
+namespace qorn {
+namespace {
+
+std::int16_t read_key(std::uint8_t wait, bool upper, bool pause) {
+  if (!wait && !pc::bioskey(1)) return 0;
+  while (!pc::bioskey(1))
+    if (pause && _dvmajor) DESQpause();
+  int word = pc::bioskey(0);
+  int c = word & 0xFF;
+  if (c != 0) return static_cast<std::int16_t>(upper ? std::toupper(c) : c);
+  return static_cast<std::int16_t>(256 + ((word >> 8) & 0xFF));
+}
+
+}  // namespace
+
+std::int16_t inkey(std::uint8_t wait) {
+  return read_key(wait, false, false);
+}
+std::int16_t inkeyc(std::uint8_t wait) {
+  return read_key(wait, true, false);
+}
+std::int16_t inkeydv(std::uint8_t wait) {
+  return read_key(wait, false, true);
+}
+std::int16_t inkeycdv(std::uint8_t wait) {
+  return read_key(wait, true, true);
+}
+
+std::int16_t tocapkey(std::int16_t key) {
+  if ((key & 0xFF00) != 0) return key;
+  return static_cast<std::int16_t>(std::toupper(key));
+}
+
+}  // namespace qorn

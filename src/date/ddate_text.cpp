@@ -1,0 +1,122 @@
+// The ddate record's three text forms, both ways.
+#include <qorn/date.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "date_support.h"
+
+namespace qorn {
+namespace {
+
+using date_support::is_digit;
+using date_support::new_ddate;
+using date_support::read_number;
+using date_support::read_number_at;
+
+bool is_numeric_separator(char c) {
+  return c == '-' || c == '/';
+}
+
+// A new block of block_size bytes holding text; nullptr when it does not fit.
+char* text_in_block(const char* text, std::size_t block_size) {
+  std::size_t length = std::strlen(text);
+  if (length >= block_size) return nullptr;
+  char* block = static_cast<char*>(std::calloc(block_size, 1));
+  if (block) std::memcpy(block, text, length);
+  return block;
+}
+
+bool same_word(const char* word, const char* name) {
+  for (; *word && *name; ++word, ++name)
+    if (std::tolower(static_cast<unsigned char>(*word)) !=
+        std::tolower(static_cast<unsigned char>(*name)))
+      return false;
+  return *word == *name;
+}
+
+// "<month word> <day>, <year>", the month word matched against names (12 entries),
+// compared whole and without regard to case.
+ddate* read_month_text(const char* s, const char* const* names) {
+  if (!s) return nullptr;
+  const char* space = std::strchr(s, ' ');
+  if (!space) return nullptr;
+  std::size_t word_length = static_cast<std::size_t>(space - s);
+  char word[20];
+  if (word_length >= sizeof word) return nullptr;  // longer than any month name
+  std::memcpy(word, s, word_length);
+  word[word_length] = '\0';
+
+  int month = 0;
+  while (month < 12 && !same_word(word, names[month])) ++month;
+  if (month == 12) return nullptr;
+
+  const char* p = space;
+  while (*p && !is_digit(*p)) ++p;
+  if (!*p) return nullptr;
+  auto day = read_number(p);
+  const char* comma = std::strchr(p, ',');
+  if (!comma) return nullptr;
+  const char* q = comma + 1;
+  while (*q && !is_digit(*q)) ++q;
+  if (!*q) return nullptr;
+  auto year = read_number(q);
+  if (!day.fits || !year.fits) return nullptr;
+  return new_ddate(year.value - 1900, day.value, month);
+}
+
+}  // namespace
+
+ddate* strtoddate(const char* s) {
+  if (!s) return nullptr;
+  std::size_t length = std::strlen(s);
+  if (length < 6 || length > 8) return nullptr;
+  if (!is_numeric_separator(s[2]) || !is_numeric_separator(s[5])) return nullptr;
+  auto month = read_number_at(s, 0);
+  auto day = read_number_at(s, 3);
+  auto year = read_number_at(s, 6);
+  if (!month.fits || !day.fits || !year.fits) return nullptr;
+  if (month.value < -32767) return nullptr;  // month - 1 would leave 16 bits
+  auto mo = static_cast<std::int16_t>(month.value - 1);
+  if (!valid_date(mo, day.value, year.value)) return nullptr;
+  return new_ddate(year.value, day.value, mo);
+}
+
+char* ddatetostr(const ddate* dd) {
+  if (!dd) return nullptr;
+  int month = dd->mo + 1;
+  char text[48];
+  std::snprintf(text, sizeof text, "%s%d-%s%d-%s%d", month < 10 ? "0" : "", month,
+                dd->da < 10 ? "0" : "", dd->da, dd->yr < 10 ? "0" : "", dd->yr);
+  return text_in_block(text, 9);
+}
+
+char* ddatetofull(const ddate* dd) {
+  if (!dd) return nullptr;
+  const char* name = monthexpand(dd->mo);
+  if (!name) return nullptr;
+  char text[48];
+  std::snprintf(text, sizeof text, "%s %d, %d", name, dd->da, dd->yr + 1900);
+  return text_in_block(text, 20);
+}
+
+char* ddatetoshort(const ddate* dd) {
+  if (!dd) return nullptr;
+  const char* name = monthexpand(dd->mo);
+  if (!name) return nullptr;
+  char text[48];
+  std::snprintf(text, sizeof text, "%.3s %d, %d", name, dd->da, dd->yr + 1900);
+  return text_in_block(text, 20);
+}
+
+ddate* fulltoddate(const char* s) {
+  return read_month_text(s, Months);
+}
+
+ddate* shorttoddate(const char* s) {
+  return read_month_text(s, MonthAbbr);
+}
+
+}  // namespace qorn

@@ -1,0 +1,85 @@
+// What the two menus share: option bits, building pictures, writing on the screen
+// without scrolling, waiting for a key, and the allocation seam the tests use.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace qorn::menu_detail {
+
+inline constexpr std::uint16_t opt_wrap = 0x0001;
+inline constexpr std::uint16_t opt_skip_unavail = 0x0002;
+inline constexpr std::uint16_t opt_restore = 0x0004;
+inline constexpr std::uint16_t opt_keep_cursor = 0x0008;
+inline constexpr std::uint16_t opt_cursor_on = 0x0010;
+inline constexpr std::uint16_t opt_anycase = 0x0020;
+inline constexpr std::uint16_t opt_desqview = 0x0040;
+inline constexpr std::uint16_t opt_idle = 0x0080;
+inline constexpr std::uint16_t opt_free = 0x2000;
+inline constexpr std::uint16_t opt_close_esc = 0x4000;
+inline constexpr std::uint16_t opt_close = 0x8000;
+
+inline constexpr std::uint8_t item_unavailable = 0x02;
+
+inline constexpr std::int16_t key_enter = 13;
+inline constexpr std::int16_t key_escape = 27;
+inline constexpr std::int16_t key_home = 327;
+inline constexpr std::int16_t key_up = 328;
+inline constexpr std::int16_t key_left = 331;
+inline constexpr std::int16_t key_right = 333;
+inline constexpr std::int16_t key_end = 335;
+inline constexpr std::int16_t key_down = 336;
+
+// A picture of w x h cells (character, attribute) in row order. Every write is clipped to
+// it, so a caller's oversized title or text can never reach past the block.
+struct Picture {
+  std::uint8_t* cells;
+  int w;
+  int h;
+};
+
+// Bytes of a w x h picture; at least 1, so a degenerate box still gets a real block.
+std::size_t picture_bytes(int w, int h);
+void picture_put(const Picture& pic, long index, char c, std::uint8_t attr);
+// Writes text from cell index on, running on into the following rows; the character at
+// hotpos (when it is an index of the text) gets hot_attr.
+void picture_text(const Picture& pic, long index, const char* text, std::uint8_t attr, long hotpos,
+                  std::uint8_t hot_attr);
+
+// The top row of a framed box: corner, edge (with the title between its marks when
+// placement is 1..3), corner. Whatever would fall on or past the right corner is dropped.
+// false when the placement is not 0..3. frame_attr_rest is the attribute of every frame
+// cell after the top-left corner.
+bool picture_top_row(const Picture& pic, const char* frame, const char* title,
+                     std::int16_t placement, std::uint8_t corner_attr, std::uint8_t frame_attr_rest,
+                     std::uint8_t title_attr);
+
+// Writes text at 1-based window position (x, y), treating the window as one run of cells,
+// in attr with the character at hotpos in hot_attr, followed by pad blanks in pad_attr.
+// Nothing is written before the window's first cell or past its last, and the last cell
+// is written in place, so the window never scrolls. Leaves the attribute at the last one
+// used.
+void screen_text(std::int16_t x, std::int16_t y, const char* text, std::uint8_t attr, long hotpos,
+                 std::uint8_t hot_attr, long pad, std::uint8_t pad_attr);
+
+// Polls the key reader that the option bits choose, calling _idle_menu after every poll
+// under 0x0080, until a key comes.
+std::int16_t wait_key(std::uint16_t flags);
+
+// Hot characters and exit keys compare as signed bytes / key codes, folded under 0x0020.
+std::int16_t fold_key(std::int16_t key, std::uint16_t flags);
+std::int16_t hot_key(char hotchar, std::uint16_t flags);
+
+// Zero-filled allocation that the tests can make fail.
+void* menu_calloc(std::size_t bytes);
+
+}  // namespace qorn::menu_detail
+
+namespace qorn::menu_testing {
+
+// Makes the nth zero-filled allocation of the menu builders from now on fail (1 = the
+// next one); 0 turns failures off. Returns how many allocations were made since the last
+// call, so a test can learn how many a build needs.
+int fail_allocation(int nth);
+
+}  // namespace qorn::menu_testing

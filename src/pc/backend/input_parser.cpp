@@ -1,0 +1,595 @@
+#include "pc/backend/input_parser.h"
+
+#include <array>
+#include <cctype>
+#include <vector>
+
+#include "pc/backend/ansi_glyphs.h"
+
+namespace qorn::pc::detail {
+namespace {
+
+// Modifier bits as xterm numbers them, less one: CSI 1;5A is Ctrl-Up.
+constexpr int kShift = 1;
+constexpr int kAlt = 2;
+constexpr int kCtrl = 4;
+constexpr int kMeta = 8;
+
+std::uint16_t word(int scan, int character) {
+  return static_cast<std::uint16_t>(((scan & 0xFF) << 8) | (character & 0xFF));
+}
+
+// Scan codes of the US keyboard, by the ASCII character the key types.
+int scan_for_ascii(std::uint8_t c) {
+  static constexpr char kRow1[] = "qwertyuiop";
+  static constexpr char kRow2[] = "asdfghjkl";
+  static constexpr char kRow3[] = "zxcvbnm";
+  static constexpr char kDigits[] = "1234567890-=";
+  static constexpr char kShiftedDigits[] = "!@#$%^&*()_+";
+  int lower = std::tolower(c);
+  for (int i = 0; kRow1[i]; ++i)
+    if (kRow1[i] == lower) return 0x10 + i;
+  for (int i = 0; kRow2[i]; ++i)
+    if (kRow2[i] == lower) return 0x1E + i;
+  for (int i = 0; kRow3[i]; ++i)
+    if (kRow3[i] == lower) return 0x2C + i;
+  for (int i = 0; kDigits[i]; ++i)
+    if (kDigits[i] == c || kShiftedDigits[i] == c) return 0x02 + i;
+  switch (c) {
+    case '[':
+    case '{':
+      return 0x1A;
+    case ']':
+    case '}':
+      return 0x1B;
+    case ';':
+    case ':':
+      return 0x27;
+    case '\'':
+    case '"':
+      return 0x28;
+    case '`':
+    case '~':
+      return 0x29;
+    case '\\':
+    case '|':
+      return 0x2B;
+    case ',':
+    case '<':
+      return 0x33;
+    case '.':
+    case '>':
+      return 0x34;
+    case '/':
+    case '?':
+      return 0x35;
+    case ' ':
+      return 0x39;
+    default:
+      return 0;
+  }
+}
+
+// Ctrl with a key that types a printable character; 0 when the PC has no such word.
+std::uint16_t word_for_ctrl_ascii(std::uint8_t c) {
+  if (std::isalpha(c)) {
+    int lower = std::tolower(c);
+    return word(scan_for_ascii(static_cast<std::uint8_t>(lower)), lower - 'a' + 1);
+  }
+  switch (c) {
+    case '2':
+    case '@':
+    case ' ':
+      return 0x0300;
+    case '6':
+    case '^':
+      return 0x071E;
+    case '-':
+    case '_':
+      return 0x0C1F;
+    case '[':
+      return 0x1A1B;
+    case ']':
+      return 0x1B1D;
+    case '\\':
+      return 0x2B1C;
+    default:
+      return 0;
+  }
+}
+
+enum class Named { up, down, right, left, home, end, page_up, page_down, insert, del, f1 };
+
+struct CursorKey {
+  std::uint8_t plain, ctrl, alt;
+};
+
+std::uint16_t word_for_named(Named key, int f_number, int mods) {
+  bool alt = (mods & (kAlt | kMeta)) != 0;
+  bool ctrl = (mods & kCtrl) != 0;
+  bool shift = (mods & kShift) != 0;
+  if (key == Named::f1) {
+    // The BIOS looks at Alt first, then Ctrl, then Shift.
+    int i = f_number - 1;
+    if (i < 10) return word(alt ? 0x68 + i : ctrl ? 0x5E + i : shift ? 0x54 + i : 0x3B + i, 0);
+    int eleven = i - 10;  // 0 for F11, 1 for F12
+    return word((alt ? 0x8B : ctrl ? 0x89 : shift ? 0x87 : 0x85) + eleven, 0);
+  }
+  static constexpr std::array<CursorKey, 10> kCursor = {{
+      {0x48, 0x8D, 0x98},  // up
+      {0x50, 0x91, 0xA0},  // down
+      {0x4D, 0x74, 0x9D},  // right
+      {0x4B, 0x73, 0x9B},  // left
+      {0x47, 0x77, 0x97},  // home
+      {0x4F, 0x75, 0x9F},  // end
+      {0x49, 0x84, 0x99},  // page up
+      {0x51, 0x76, 0xA1},  // page down
+      {0x52, 0x92, 0xA2},  // insert
+      {0x53, 0x93, 0xA3},  // delete
+  }};
+  const CursorKey& k = kCursor[static_cast<std::size_t>(key)];
+  return word(alt ? k.alt : ctrl ? k.ctrl : k.plain, 0);
+}
+
+// A character with xterm's modifiers, as modifyOtherKeys and CSI u report it.
+std::uint16_t word_for_modified_char(int code, int mods) {
+  bool alt = (mods & (kAlt | kMeta)) != 0;
+  bool ctrl = (mods & kCtrl) != 0;
+  bool shift = (mods & kShift) != 0;
+  switch (code) {
+    case 13:
+      return alt ? 0x1C00 : ctrl ? 0x1C0A : 0x1C0D;
+    case 9:
+      return alt ? 0xA500 : ctrl ? 0x9400 : shift ? 0x0F00 : 0x0F09;
+    case 27:
+      return alt ? 0x0100 : 0x011B;
+    case 8:
+    case 127:
+      return alt ? 0x0E00 : ctrl ? 0x0E7F : 0x0E08;
+    default:
+      break;
+  }
+  if (code >= 0x20 && code < 0x7F) {
+    auto c = static_cast<std::uint8_t>(code);
+    if (alt) return word_for_alt_byte(c);
+    if (ctrl) return word_for_ctrl_ascii(c);
+    if (shift && std::islower(c)) c = static_cast<std::uint8_t>(std::toupper(c));
+    return word_for_byte(c);
+  }
+  if (code >= 0x80) {
+    int byte = cp437_from_code_point(static_cast<char32_t>(code));
+    if (byte > 0) return word(0, byte);
+  }
+  return 0;
+}
+
+// The numbers of a CSI sequence's parameters; an empty one is -1.
+std::vector<int> parameters(const std::string& text) {
+  std::vector<int> numbers(1, -1);
+  for (char c : text) {
+    if (c == ';') {
+      numbers.push_back(-1);
+    } else if (c >= '0' && c <= '9') {
+      int& n = numbers.back();
+      if (n < 0) n = 0;
+      if (n < 100000) n = n * 10 + (c - '0');
+    }
+  }
+  return numbers;
+}
+
+int modifiers_from(const std::vector<int>& numbers, std::size_t index) {
+  if (numbers.size() <= index || numbers[index] < 1) return 0;
+  return numbers[index] - 1;
+}
+
+}  // namespace
+
+std::uint16_t word_for_byte(std::uint8_t byte) {
+  switch (byte) {
+    case 0x00:
+      return 0x0300;
+    case 0x08:
+    case 0x7F:
+      return 0x0E08;
+    case 0x09:
+      return 0x0F09;
+    case 0x0A:
+      return 0x1C0A;  // Ctrl-Enter: what a terminal sends for it, and Ctrl-J
+    case 0x0D:
+      return 0x1C0D;
+    case 0x1B:
+      return 0x011B;
+    case 0x1C:
+      return 0x2B1C;
+    case 0x1D:
+      return 0x1B1D;
+    case 0x1E:
+      return 0x071E;
+    case 0x1F:
+      return 0x0C1F;
+    default:
+      break;
+  }
+  if (byte >= 1 && byte <= 26)
+    return word(scan_for_ascii(static_cast<std::uint8_t>('a' + byte - 1)), byte);
+  if (byte >= 0x20 && byte < 0x7F) return word(scan_for_ascii(byte), byte);
+  return 0;
+}
+
+std::uint16_t word_for_alt_byte(std::uint8_t byte) {
+  switch (byte) {
+    case 0x08:
+    case 0x7F:
+      return 0x0E00;
+    case 0x09:
+      return 0xA500;
+    case 0x0D:
+      return 0x1C00;
+    case 0x1B:
+      return 0x0100;
+    case ' ':
+      return 0x3920;
+    default:
+      break;
+  }
+  // Alt with Ctrl-letter (ESC ^A) is still Alt and that letter.
+  if (byte >= 1 && byte <= 26) byte = static_cast<std::uint8_t>('a' + byte - 1);
+  if (byte < 0x20 || byte >= 0x7F) return 0;
+  int scan = scan_for_ascii(byte);
+  // The digit row's Alt words start at 78h for Alt-1.
+  if (scan >= 0x02 && scan <= 0x0D) return word(scan + 0x76, 0);
+  return scan ? word(scan, 0) : 0;
+}
+
+void InputParser::push_key(std::uint16_t bios_word) {
+  if (bios_word == 0) return;
+  InputEvent event;
+  event.kind = InputEvent::Kind::key;
+  event.bios_word = bios_word;
+  events_.push_back(event);
+}
+
+void InputParser::push_mouse(int x, int y) {
+  InputEvent event;
+  event.kind = InputEvent::Kind::mouse;
+  event.mouse.col = x > 0 ? x - 1 : 0;
+  event.mouse.row = y > 0 ? y - 1 : 0;
+  event.mouse.buttons = buttons_;
+  events_.push_back(event);
+}
+
+void InputParser::sgr_mouse(int code, int x, int y, bool release) {
+  if (code & 64) return;  // wheel and extra buttons: the PC's mouse has none
+  static constexpr std::uint8_t kBit[3] = {1, 4, 2};  // left, middle, right
+  int button = code & 3;
+  if (button == 3)
+    buttons_ = 0;  // an X10 release (which button is not said) or motion with none held
+  else if (release)
+    buttons_ = static_cast<std::uint8_t>(buttons_ & ~kBit[button]);
+  else
+    buttons_ = static_cast<std::uint8_t>(buttons_ | kBit[button]);
+  push_mouse(x, y);
+}
+
+std::size_t InputParser::parse_x10_mouse(std::size_t start) {
+  if (pending_.size() < start + 3) return 0;
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(pending_[start + i]); };
+  sgr_mouse(byte(0) - 32, byte(1) - 32, byte(2) - 32, false);
+  return start + 3;
+}
+
+std::size_t InputParser::parse_csi(std::size_t start, bool alt) {
+  std::size_t p = start;
+  if (p >= pending_.size()) return 0;
+  if (pending_[p] == 'M') return parse_x10_mouse(p + 1);
+  if (pending_[p] == '[') {
+    // The Linux console's F1-F5: ESC [ [ A to ESC [ [ E.
+    if (p + 1 >= pending_.size()) return 0;
+    char c = pending_[p + 1];
+    if (c >= 'A' && c <= 'E') push_key(word_for_named(Named::f1, c - 'A' + 1, alt ? kAlt : 0));
+    return p + 2;
+  }
+  std::string params;
+  std::string intermediates;
+  for (;; ++p) {
+    if (p >= pending_.size()) {
+      // Garbage that never ends must not hold the keys behind it for ever.
+      return p - start > kMaxSequence ? p : 0;
+    }
+    auto c = static_cast<unsigned char>(pending_[p]);
+    if (c >= 0x30 && c <= 0x3F && intermediates.empty()) {
+      params += static_cast<char>(c);
+    } else if (c >= 0x20 && c <= 0x2F) {
+      intermediates += static_cast<char>(c);
+    } else if (c >= 0x40 && c <= 0x7E) {
+      break;
+    } else {
+      return p;  // broken off: drop what came so far, keep the byte that broke it
+    }
+  }
+  char final_byte = pending_[p];
+  std::size_t used = p + 1;
+
+  if (!params.empty() && params[0] == '<') {
+    std::vector<int> n = parameters(params.substr(1));
+    if (n.size() == 3 && (final_byte == 'M' || final_byte == 'm') && n[0] >= 0)
+      sgr_mouse(n[0], n[1], n[2], final_byte == 'm');
+    return used;
+  }
+  // Replies to queries and private forms are no keys.
+  if (!intermediates.empty() || (!params.empty() && (params[0] < '0' || params[0] > ';')))
+    return used;
+
+  std::vector<int> n = parameters(params);
+  int mods = modifiers_from(n, 1) | (alt ? kAlt : 0);
+  auto named = [&](Named key, int extra = 0) { push_key(word_for_named(key, 0, mods | extra)); };
+  auto function = [&](int number, int extra = 0) {
+    push_key(word_for_named(Named::f1, number, mods | extra));
+  };
+  auto tilde_key = [&](int extra) {
+    switch (n[0]) {
+      case 1:
+      case 7:
+        named(Named::home, extra);
+        break;
+      case 2:
+        named(Named::insert, extra);
+        break;
+      case 3:
+        named(Named::del, extra);
+        break;
+      case 4:
+      case 8:
+        named(Named::end, extra);
+        break;
+      case 5:
+        named(Named::page_up, extra);
+        break;
+      case 6:
+        named(Named::page_down, extra);
+        break;
+      case 11:
+      case 12:
+      case 13:
+      case 14:
+      case 15:
+        function(n[0] - 10, extra);
+        break;
+      case 17:
+      case 18:
+      case 19:
+      case 20:
+      case 21:
+        function(n[0] - 11, extra);
+        break;
+      case 23:
+      case 24:
+        function(n[0] - 12, extra);
+        break;
+      case 27:  // xterm's modifyOtherKeys: CSI 27 ; modifiers ; character ~
+        if (n.size() >= 3) push_key(word_for_modified_char(n[2], mods));
+        break;
+      default:
+        break;  // bracketed-paste marks (200, 201) and keys the PC lacks
+    }
+  };
+  switch (final_byte) {
+    case 'A':
+      named(Named::up);
+      break;
+    case 'B':
+      named(Named::down);
+      break;
+    case 'C':
+      named(Named::right);
+      break;
+    case 'D':
+      named(Named::left);
+      break;
+    case 'H':
+      named(Named::home);
+      break;
+    case 'F':
+      named(Named::end);
+      break;
+    case 'a':
+      named(Named::up, kShift);
+      break;  // rxvt's Shift-arrows
+    case 'b':
+      named(Named::down, kShift);
+      break;
+    case 'c':
+      named(Named::right, kShift);
+      break;
+    case 'd':
+      named(Named::left, kShift);
+      break;
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
+      function(final_byte - 'P' + 1);
+      break;
+    case 'Z':
+      push_key(0x0F00);
+      break;
+    case '~':
+      tilde_key(0);
+      break;
+    case '^':
+      tilde_key(kCtrl);
+      break;  // rxvt's Ctrl forms
+    case '@':
+      tilde_key(kCtrl | kShift);
+      break;
+    case 'u':  // CSI character ; modifiers u
+      if (n[0] >= 0) push_key(word_for_modified_char(n[0], mods));
+      break;
+    default:
+      break;
+  }
+  return used;
+}
+
+std::size_t InputParser::parse_ss3(std::size_t start, bool alt) {
+  std::size_t p = start;
+  std::string params;
+  for (;; ++p) {
+    if (p >= pending_.size()) return p - start > kMaxSequence ? p : 0;
+    char c = pending_[p];
+    if ((c >= '0' && c <= '9') || c == ';')
+      params += c;
+    else
+      break;
+  }
+  auto c = static_cast<unsigned char>(pending_[p]);
+  if (c < 0x20 || c >= 0x7F) return p;
+  std::vector<int> n = parameters(params);
+  int mods = (alt ? kAlt : 0) | modifiers_from(n, n.size() - 1);
+  auto named = [&](Named key, int extra = 0) { push_key(word_for_named(key, 0, mods | extra)); };
+  switch (c) {
+    case 'A':
+      named(Named::up);
+      break;
+    case 'B':
+      named(Named::down);
+      break;
+    case 'C':
+      named(Named::right);
+      break;
+    case 'D':
+      named(Named::left);
+      break;
+    case 'H':
+      named(Named::home);
+      break;
+    case 'F':
+      named(Named::end);
+      break;
+    case 'a':
+      named(Named::up, kCtrl);
+      break;  // rxvt's Ctrl-arrows
+    case 'b':
+      named(Named::down, kCtrl);
+      break;
+    case 'c':
+      named(Named::right, kCtrl);
+      break;
+    case 'd':
+      named(Named::left, kCtrl);
+      break;
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
+      push_key(word_for_named(Named::f1, c - 'P' + 1, mods));
+      break;
+    case 'M':
+      push_key(alt ? 0x1C00 : 0x1C0D);
+      break;  // keypad Enter
+    default:
+      // The keypad in application mode: ESC O p to ESC O y are 0 to 9, and so on.
+      if (c >= 'j' && c <= 'y')
+        push_key(word_for_byte(static_cast<std::uint8_t>(c - 0x40)));
+      else if (c == 'X')
+        push_key(word_for_byte('='));
+      break;
+  }
+  return p + 1;
+}
+
+std::size_t InputParser::parse_escape(bool final) {
+  std::size_t size = pending_.size();
+  if (size == 1) {
+    if (!final) return 0;
+    push_key(0x011B);
+    return 1;
+  }
+  auto b1 = static_cast<unsigned char>(pending_[1]);
+  if (b1 == '[' || b1 == 'O') {
+    std::size_t used = b1 == '[' ? parse_csi(2, false) : parse_ss3(2, false);
+    if (used) return used;
+    if (!final) return 0;
+    if (size == 2) push_key(b1 == '[' ? 0x1A00 : 0x1800);  // Alt-[ and Alt-O typed by hand
+    return size;
+  }
+  if (b1 == 0x1B) {
+    // ESC ESC [ A is how some terminals send Alt with a cursor key.
+    if (size == 2 && !final) return 0;
+    if (size > 2 && (pending_[2] == '[' || pending_[2] == 'O')) {
+      std::size_t used = pending_[2] == '[' ? parse_csi(3, true) : parse_ss3(3, true);
+      if (used) return used;
+      if (!final) return 0;
+    }
+    push_key(0x011B);
+    return 1;
+  }
+  if (b1 < 0x80) {
+    push_key(word_for_alt_byte(b1));
+    return 2;
+  }
+  // Alt with a non-ASCII character: the PC has no such key, so the character alone.
+  return 1;
+}
+
+std::size_t InputParser::parse_utf8(bool final) {
+  auto at = [&](std::size_t i) { return static_cast<unsigned char>(pending_[i]); };
+  unsigned char lead = at(0);
+  std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                       : lead >= 0xE0 && lead <= 0xEF ? 3
+                       : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                      : 0;
+  if (length == 0) return 1;  // not the start of a character: dropped
+  for (std::size_t i = 1; i < length; ++i) {
+    if (i >= pending_.size()) return final ? i : 0;
+    unsigned char c = at(i);
+    unsigned char low = 0x80, high = 0xBF;
+    if (i == 1 && lead == 0xE0) low = 0xA0;
+    if (i == 1 && lead == 0xED) high = 0x9F;
+    if (i == 1 && lead == 0xF0) low = 0x90;
+    if (i == 1 && lead == 0xF4) high = 0x8F;
+    if (c < low || c > high) return i;  // broken: drop the part before this byte
+  }
+  char32_t code_point = lead & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
+  for (std::size_t i = 1; i < length; ++i) code_point = (code_point << 6) | (at(i) & 0x3F);
+  int byte = cp437_from_code_point(code_point);
+  if (byte > 0) push_key(word(0, byte));
+  return length;
+}
+
+std::size_t InputParser::parse_one(bool final) {
+  auto lead = static_cast<unsigned char>(pending_[0]);
+  if (lead == 0x1B) return parse_escape(final);
+  if (lead < 0x80) {
+    push_key(word_for_byte(lead));
+    return 1;
+  }
+  return parse_utf8(final);
+}
+
+void InputParser::feed(const char* bytes, std::size_t count) {
+  if (bytes && count) pending_.append(bytes, count);
+  while (!pending_.empty()) {
+    std::size_t used = parse_one(false);
+    if (used == 0) break;
+    pending_.erase(0, used);
+  }
+}
+
+void InputParser::flush() {
+  while (!pending_.empty()) {
+    std::size_t used = parse_one(true);
+    if (used == 0) used = 1;
+    pending_.erase(0, used);
+  }
+}
+
+bool InputParser::next(InputEvent& event) {
+  if (events_.empty()) return false;
+  event = events_.front();
+  events_.pop_front();
+  return true;
+}
+
+}  // namespace qorn::pc::detail

@@ -1,0 +1,247 @@
+// The back end on the real controlling terminal: the emulated screen drawn by
+// our ANSI writer, keys and mouse reports read by our input parser.
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "pc/backend/ansi_writer.h"
+#include "pc/backend/backend.h"
+#include "pc/backend/input_parser.h"
+#include "pc/backend/terminal_session.h"
+
+namespace qorn::pc {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long an Esc waits for the rest of a sequence before it counts as the key.
+constexpr auto kEscapeDelay = std::chrono::milliseconds(25);
+
+class TerminalBackend;
+TerminalBackend* g_live = nullptr;
+
+class TerminalBackend final : public Backend {
+ public:
+  ~TerminalBackend() override { close(); }
+
+  bool open() override;
+  void close() override;
+  void present(const ScreenImage& image) override;
+  bool wait_input(int timeout_ms) override;
+  bool next_event(InputEvent& event) override;
+  void set_mouse_reporting(bool on) override;
+  void bell() override;
+  bool owns_stdout() const override { return owns_stdout_; }
+
+ private:
+  void read_size();
+  void redraw();
+  void take_wakeups();
+  void read_terminal(short poll_events);
+  bool fits() const { return term_cols_ >= image_.cols && term_rows_ >= image_.rows; }
+
+  int tty_ = -1;
+  bool open_ = false;
+  bool owns_stdout_ = false;
+  bool hung_up_ = false;
+  detail::AnsiWriter writer_;
+  detail::InputParser parser_;
+  std::vector<std::uint8_t> cells_;
+  ScreenImage image_;  // the picture the program last presented; cells point into cells_
+  bool have_image_ = false;
+  int term_cols_ = 0;
+  int term_rows_ = 0;
+  bool notice_shown_ = false;
+  Clock::time_point partial_since_;
+};
+
+long long to_ms(Clock::duration d) {
+  return std::chrono::ceil<std::chrono::milliseconds>(d).count();
+}
+
+void close_at_exit() {
+  if (g_live) g_live->close();
+}
+
+bool TerminalBackend::open() {
+  if (open_) return true;
+  tty_ = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (tty_ < 0) {
+    std::fprintf(stderr, "This program needs a terminal: /dev/tty: %s\n", std::strerror(errno));
+    return false;
+  }
+  std::string error;
+  if (!detail::session_open(tty_, error)) {
+    std::fprintf(stderr, "This program needs a terminal: /dev/tty: %s\n", error.c_str());
+    ::close(tty_);
+    tty_ = -1;
+    return false;
+  }
+  // fd 1 is this display when it is the controlling terminal itself (an fd opened
+  // through /dev/tty has the device number of /dev/tty, not of the terminal behind it).
+  owns_stdout_ = ::isatty(1) && ::tcgetsid(1) == ::getsid(0);
+  open_ = true;
+  hung_up_ = false;
+  parser_ = detail::InputParser();
+  have_image_ = false;
+  notice_shown_ = false;
+  writer_.invalidate();
+  read_size();
+  // exit() from anywhere in the program must give the terminal back too.
+  static bool registered = false;
+  if (!registered) registered = std::atexit(close_at_exit) == 0;
+  g_live = this;
+  return true;
+}
+
+void TerminalBackend::close() {
+  if (!open_) return;
+  open_ = false;
+  if (g_live == this) g_live = nullptr;
+  // What the program last showed stays above the prompt, as it would on the PC.
+  detail::session_close(have_image_ ? detail::final_screen_text(image_) : std::string());
+  ::close(tty_);
+  tty_ = -1;
+}
+
+void TerminalBackend::read_size() {
+  winsize size{};
+  if (::ioctl(tty_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
+    term_cols_ = size.ws_col;
+    term_rows_ = size.ws_row;
+  } else {
+    // A terminal that will not say its size is taken to be large enough.
+    term_cols_ = 1 << 15;
+    term_rows_ = 1 << 15;
+  }
+}
+
+void TerminalBackend::redraw() {
+  if (!detail::session_live()) {
+    writer_.invalidate();
+    notice_shown_ = false;
+    return;
+  }
+  if (!fits()) {
+    if (!notice_shown_)
+      detail::session_write(
+          detail::small_terminal_notice(term_cols_, term_rows_, image_.cols, image_.rows));
+    notice_shown_ = true;
+    writer_.invalidate();
+    return;
+  }
+  notice_shown_ = false;
+  if (!have_image_) return;
+  std::string bytes = writer_.update(image_);
+  if (writer_.cursor_shape_changed()) detail::session_note_cursor_shape_changed();
+  detail::session_write(bytes);
+}
+
+void TerminalBackend::take_wakeups() {
+  bool woken = detail::session_take_wakeups();
+  if (detail::session_take_terminal()) woken = true;
+  if (!woken) return;
+  // A resize or a resume: the terminal's contents are unknown, so all is drawn again.
+  read_size();
+  writer_.invalidate();
+  notice_shown_ = false;
+  redraw();
+}
+
+void TerminalBackend::present(const ScreenImage& image) {
+  if (!open_ || !image.cells || image.cols <= 0 || image.rows <= 0) return;
+  std::size_t size =
+      static_cast<std::size_t>(image.cols) * static_cast<std::size_t>(image.rows) * 2;
+  cells_.assign(image.cells, image.cells + size);
+  image_ = image;
+  image_.cells = cells_.data();
+  have_image_ = true;
+  take_wakeups();
+  redraw();
+}
+
+void TerminalBackend::read_terminal(short poll_events) {
+  char buffer[4096];
+  errno = 0;
+  ssize_t n = ::read(tty_, buffer, sizeof buffer);
+  if (n > 0) {
+    parser_.feed(buffer, static_cast<std::size_t>(n));
+    if (parser_.has_partial()) partial_since_ = Clock::now();
+    return;
+  }
+  // Nothing to read is no hang-up by itself: a Ctrl-Z between poll() and read()
+  // flushes the input that poll() saw.
+  bool gone = (n < 0 && errno == EIO) ||
+              (n <= 0 && (poll_events & (POLLHUP | POLLERR)) && errno != EINTR && errno != EAGAIN);
+  if (!gone) return;
+  // The terminal has gone away: end the way a hang-up would.
+  hung_up_ = true;
+  ::raise(SIGHUP);
+}
+
+bool TerminalBackend::wait_input(int timeout_ms) {
+  if (!open_) return parser_.has_event();
+  const bool forever = timeout_ms < 0;
+  const Clock::time_point deadline =
+      Clock::now() + std::chrono::milliseconds(forever ? 0 : timeout_ms);
+  bool polled = false;
+  for (;;) {
+    if (parser_.has_event()) return true;
+    take_wakeups();
+    Clock::time_point now = Clock::now();
+    if (parser_.has_partial() && now >= partial_since_ + kEscapeDelay) {
+      parser_.flush();
+      continue;
+    }
+    if (polled && !forever && now >= deadline) return false;
+    int wait = -1;
+    if (!forever) wait = static_cast<int>(std::max<long long>(0, to_ms(deadline - now)));
+    if (parser_.has_partial()) {
+      int escape =
+          static_cast<int>(std::max<long long>(0, to_ms(partial_since_ + kEscapeDelay - now)));
+      if (wait < 0 || escape < wait) wait = escape;
+    }
+    pollfd fds[2] = {{hung_up_ ? -1 : tty_, POLLIN, 0}, {detail::session_wakeup_fd(), POLLIN, 0}};
+    int ready = ::poll(fds, 2, wait);
+    polled = true;
+    if (ready < 0 && errno != EINTR) return parser_.has_event();
+    if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) read_terminal(fds[0].revents);
+  }
+}
+
+bool TerminalBackend::next_event(InputEvent& event) {
+  // No read here: wait_input() takes everything the terminal has, and callers ask it
+  // before they drain the events, so a read here would only double the system calls.
+  if (!parser_.has_event() && parser_.has_partial() &&
+      Clock::now() >= partial_since_ + kEscapeDelay)
+    parser_.flush();
+  return parser_.next(event);
+}
+
+void TerminalBackend::set_mouse_reporting(bool on) {
+  if (open_) detail::session_set_mouse(on);
+}
+
+void TerminalBackend::bell() {
+  if (open_) detail::session_write("\a");
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> make_terminal_backend() {
+  return std::make_unique<TerminalBackend>();
+}
+
+}  // namespace qorn::pc

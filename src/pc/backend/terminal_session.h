@@ -1,0 +1,47 @@
+// The controlling terminal while a program uses it: raw input, the alternate
+// screen, mouse reporting, and the signal handling that gives the terminal back
+// exactly as it was found on every way out.
+//
+// The state lives in globals because signal handlers must reach it; there is at
+// most one session per process, as there is one screen on a PC.
+#pragma once
+
+#include <string>
+
+namespace qorn::pc::detail {
+
+// Saves the terminal's settings, installs the signal handlers and switches the
+// terminal over: raw input (Ctrl-C, Ctrl-Z and Ctrl-\ still send their signals), the
+// alternate screen. False with the reason in `error` when `tty` is no terminal.
+bool session_open(int tty, std::string& error);
+
+// Gives the terminal back (mouse reporting off, colours, cursor shape and visibility
+// reset, normal screen, the saved termios), then writes `farewell` onto the normal
+// screen, and puts back the signal handlers that were there before.
+void session_close(const std::string& farewell);
+
+// True while the terminal is set up for the program: false while it is suspended
+// by Ctrl-Z or runs in the background, when nothing should be drawn.
+bool session_live();
+
+// Sets the terminal up if the program has come to the foreground without being
+// told: a shell's `fg` sends no signal to a job that runs in the background.
+// True when it did, so that everything is drawn again.
+bool session_take_terminal();
+
+// Writes bytes to the terminal in full (one write unless the kernel takes less).
+void session_write(const std::string& bytes);
+
+// Mouse reporting (any-motion, SGR coordinates) on or off; it is switched off on
+// every way out and back on after a resume.
+void session_set_mouse(bool on);
+
+// Once the program has changed the cursor's shape, the way out resets it.
+void session_note_cursor_shape_changed();
+
+// The read end of the self-pipe that a resize or a resume writes to, for poll().
+int session_wakeup_fd();
+// Empties the self-pipe; true when anything was in it, i.e. a repaint is due.
+bool session_take_wakeups();
+
+}  // namespace qorn::pc::detail

@@ -1,0 +1,135 @@
+// The test API of the in-memory screen and keyboard.
+#include <qorn/pc/headless.h>
+
+#include "pc/backend/headless_backend.h"
+#include "pc/keymap.h"
+#include "pc/machine.h"
+#include "pc/screen_text.h"
+
+namespace qorn::pc::headless {
+namespace {
+
+using detail::HeadlessBackend;
+
+HeadlessBackend& backend() {
+  HeadlessBackend* current = detail::headless_backend();
+  if (!current) {
+    install();
+    current = detail::headless_backend();
+  }
+  return *current;
+}
+
+}  // namespace
+
+void install() {
+  auto fresh = std::make_unique<HeadlessBackend>();
+  HeadlessBackend* raw = fresh.get();
+  detail::register_headless(raw);
+  detail::attach_backend(std::move(fresh), true);
+}
+
+void push_key(std::uint16_t bios_word) {
+  HeadlessBackend::Item item;
+  item.word = bios_word;
+  backend().queue.push_back(item);
+}
+
+void push_keys(std::initializer_list<std::uint16_t> bios_words) {
+  for (std::uint16_t word : bios_words) push_key(word);
+}
+
+void push_text(const char* text) {
+  if (!text) return;
+  for (; *text; ++text) push_key(detail::bios_word_for_byte(static_cast<std::uint8_t>(*text)));
+}
+
+void push_idle(int polls) {
+  HeadlessBackend::Item item;
+  item.kind = HeadlessBackend::Item::Kind::idle;
+  for (int i = 0; i < polls; ++i) backend().queue.push_back(item);
+}
+
+void push_mouse(int col, int row, std::uint8_t buttons) {
+  HeadlessBackend::Item item;
+  item.kind = HeadlessBackend::Item::Kind::mouse;
+  item.mouse.col = col;
+  item.mouse.row = row;
+  item.mouse.buttons = buttons;
+  backend().queue.push_back(item);
+}
+
+std::size_t pending_input() {
+  return backend().queue.size();
+}
+
+std::uint8_t char_at(int col, int row) {
+  detail::Machine& m = detail::machine();
+  if (col < 0 || row < 0 || col >= m.mode->cols || row >= m.mode->rows) return 0;
+  return detail::page_cells(m, detail::active_page(m))[(row * m.mode->cols + col) * 2];
+}
+
+std::uint8_t attr_at(int col, int row) {
+  detail::Machine& m = detail::machine();
+  if (col < 0 || row < 0 || col >= m.mode->cols || row >= m.mode->rows) return 0;
+  return detail::page_cells(m, detail::active_page(m))[(row * m.mode->cols + col) * 2 + 1];
+}
+
+std::string row_bytes(int row) {
+  detail::Machine& m = detail::machine();
+  std::string bytes;
+  for (int col = 0; col < m.mode->cols; ++col) bytes += static_cast<char>(char_at(col, row));
+  return bytes;
+}
+
+std::string screen_text() {
+  return detail::screen_as_text(detail::machine());
+}
+std::string screen_ansi() {
+  return detail::screen_as_ansi(detail::machine());
+}
+
+Cursor cursor() {
+  detail::Machine& m = detail::machine();
+  const int page = detail::active_page(m);
+  Cursor c;
+  c.col = detail::cursor_col(m, page);
+  c.row = detail::cursor_row(m, page);
+  c.shape = detail::cursor_shape(m);
+  c.visible = !(c.shape & 0x2000) && c.col < m.mode->cols && c.row < m.mode->rows;
+  return c;
+}
+
+int presents() {
+  return backend().presents;
+}
+int bells() {
+  return backend().bells;
+}
+
+void set_owns_stdout(bool owns) {
+  backend().owns = owns;
+  detail::Machine& m = detail::machine();
+  // Re-attach so the standard output route follows the change.
+  if (m.live) detail::refresh_stdout_route();
+}
+
+void set_starve_limit(long polls) {
+  backend().starve_limit = polls;
+}
+
+void set_call_log(bool on) {
+  (void)backend();
+  detail::machine().log_calls = on;
+}
+
+std::vector<std::string> call_log() {
+  const auto& log = detail::machine().call_log;
+  return {log.begin(), log.end()};
+}
+
+void clear_call_log() {
+  detail::machine().call_log.clear();
+}
+
+}  // namespace qorn::pc::headless

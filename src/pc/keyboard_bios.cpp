@@ -1,0 +1,102 @@
+// Interrupt 16h: the keyboard BIOS over the keyboard buffer of BIOS words.
+#include "pc/machine.h"
+
+namespace qorn::pc::detail {
+namespace {
+
+constexpr std::uint8_t caps_lock = 0x40;
+constexpr std::uint8_t insert = 0x80;
+constexpr int poll_slice_ms = 10;
+
+bool is_letter_key(std::uint16_t word) {
+  std::uint8_t c = static_cast<std::uint8_t>(word);
+  std::uint8_t scan = static_cast<std::uint8_t>(word >> 8);
+  bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  return letter && ((scan >= 0x10 && scan <= 0x19) || (scan >= 0x1E && scan <= 0x26) ||
+                    (scan >= 0x2C && scan <= 0x32));
+}
+
+// Keys the original keyboard services never give: F11, F12 and the combinations that only the
+// enhanced keyboard has.
+bool is_enhanced(std::uint16_t word) {
+  return (word >> 8) > 0x84;
+}
+
+// Services 00h and 01h see the buffer as the original BIOS did.
+void drop_enhanced(Machine& m) {
+  while (!m.keys.empty() && is_enhanced(m.keys.front())) m.keys.pop_front();
+}
+
+std::uint16_t as_original(std::uint16_t word) {
+  if ((word & 0xFF) == 0xE0 && (word >> 8) != 0) return word & 0xFF00;
+  return word;
+}
+
+// An empty buffer costs one wait on the back end: it answers at once when input is there.
+bool key_waiting(Machine& m, bool enhanced) {
+  if (!enhanced) drop_enhanced(m);
+  if (!m.keys.empty()) return true;
+  wait_for_input(poll_slice_ms);
+  if (!enhanced) drop_enhanced(m);
+  return !m.keys.empty();
+}
+
+std::uint16_t take_key(Machine& m, bool enhanced) {
+  for (;;) {
+    if (!enhanced) drop_enhanced(m);
+    if (!m.keys.empty()) break;
+    wait_for_input(100);
+  }
+  std::uint16_t word = m.keys.front();
+  m.keys.pop_front();
+  return enhanced ? word : as_original(word);
+}
+
+}  // namespace
+
+void accept_keystroke(Machine& m, std::uint16_t word) {
+  std::uint8_t& flags = m.bda[bda_shift_flags];
+  if ((word >> 8) == 0x52 && ((word & 0xFF) == 0 || (word & 0xFF) == 0xE0)) flags ^= insert;
+  if ((flags & caps_lock) && is_letter_key(word)) word ^= 0x20;
+  // Ctrl-Break throws away what was typed ahead and stands alone as word 0000h.
+  if (word == 0) m.keys.clear();
+  m.keys.push_back(word);
+}
+
+void keyboard_interrupt(Machine& m, REGS& regs) {
+  switch (regs.h.ah) {
+    case 0x00:
+    case 0x10:
+      regs.x.ax = take_key(m, regs.h.ah == 0x10);
+      break;
+    case 0x01:
+    case 0x11: {
+      bool enhanced = regs.h.ah == 0x11;
+      if (key_waiting(m, enhanced)) {
+        regs.x.ax = enhanced ? m.keys.front() : as_original(m.keys.front());
+        regs.x.flags &= static_cast<std::uint16_t>(~flag_zero);
+      } else {
+        regs.x.flags |= flag_zero;
+      }
+      break;
+    }
+    case 0x02:
+      regs.h.al = m.bda[bda_shift_flags];
+      break;
+    case 0x12:
+      regs.h.al = m.bda[bda_shift_flags];
+      regs.h.ah = m.bda[0x18];
+      break;
+    case 0x04:
+      m.key_click = regs.h.al != 0;
+      break;
+    case 0x05:
+      m.keys.push_back(regs.x.cx);
+      regs.h.al = 0;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace qorn::pc::detail

@@ -1,0 +1,60 @@
+// Characters to BIOS keyboard words for the US layout.
+#include "pc/keymap.h"
+
+#include <cstring>
+
+namespace qorn::pc::detail {
+namespace {
+
+constexpr std::uint8_t letter_scans[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
+                                           0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
+                                           0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+
+struct Punctuation {
+  const char* plain_and_shifted;
+  std::uint8_t scan;
+};
+
+constexpr Punctuation punctuation[] = {
+    {"1!", 0x02}, {"2@", 0x03}, {"3#", 0x04}, {"4$", 0x05},  {"5%", 0x06}, {"6^", 0x07},
+    {"7&", 0x08}, {"8*", 0x09}, {"9(", 0x0A}, {"0)", 0x0B},  {"-_", 0x0C}, {"=+", 0x0D},
+    {"[{", 0x1A}, {"]}", 0x1B}, {";:", 0x27}, {"'\"", 0x28}, {"`~", 0x29}, {"\\|", 0x2B},
+    {",<", 0x33}, {".>", 0x34}, {"/?", 0x35}, {"  ", 0x39},
+};
+
+std::uint16_t word(std::uint8_t scan, std::uint8_t c) {
+  return static_cast<std::uint16_t>(scan << 8 | c);
+}
+
+}  // namespace
+
+std::uint8_t letter_scan_code(char letter) {
+  if (letter >= 'a' && letter <= 'z') return letter_scans[letter - 'a'];
+  if (letter >= 'A' && letter <= 'Z') return letter_scans[letter - 'A'];
+  return 0;
+}
+
+std::uint16_t bios_word_for_byte(std::uint8_t c) {
+  switch (c) {
+    case '\r':
+    case '\n':
+      return 0x1C0D;
+    case '\t':
+      return 0x0F09;
+    case 8:
+      return 0x0E08;
+    case 27:
+      return 0x011B;
+    case 127:
+      return 0x0E7F;
+    default:
+      break;
+  }
+  if (std::uint8_t scan = letter_scan_code(static_cast<char>(c))) return word(scan, c);
+  if (c >= 1 && c <= 26) return word(letter_scans[c - 1], c);
+  for (const Punctuation& key : punctuation)
+    if (c != 0 && std::strchr(key.plain_and_shifted, c)) return word(key.scan, c);
+  return word(0, c);
+}
+
+}  // namespace qorn::pc::detail

@@ -1,0 +1,179 @@
+// The machine's life: lazy start on the first use of the screen or keyboard, the
+// picture brought up to date before every wait, and the display given back at exit.
+#include "pc/machine.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "pc/backend/headless_backend.h"
+#include "pc/stdout_route.h"
+
+namespace qorn::pc::detail {
+namespace {
+
+MouseInterrupt mouse_service = nullptr;
+MouseSink mouse_sink = nullptr;
+
+void teletype_sink(const char* bytes, std::size_t count) {
+  Machine& m = machine();
+  // DOS writes its standard output in text mode: a line feed starts a new line.
+  for (std::size_t i = 0; i < count; ++i) {
+    auto c = static_cast<std::uint8_t>(bytes[i]);
+    if (c == '\n') teletype(m, '\r');
+    teletype(m, c);
+  }
+}
+
+void give_back_display() {
+  Machine& m = machine();
+  if (!m.live) return;
+  present();
+  set_teletype_sink(nullptr);
+  m.live = false;
+  if (m.backend) m.backend->close();
+}
+
+void go_live(Machine& m) {
+  m.live = true;
+  if (!m.exit_hook_registered) {
+    std::atexit(give_back_display);
+    m.exit_hook_registered = true;
+  }
+  refresh_stdout_route();
+}
+
+}  // namespace
+
+void refresh_stdout_route() {
+  Machine& m = machine();
+  bool on_screen = m.live && m.backend && m.backend->owns_stdout();
+  set_teletype_sink(on_screen ? teletype_sink : nullptr);
+}
+
+Machine& machine() {
+  static Machine m = [] {
+    Machine fresh;
+    reset_state(fresh);
+    return fresh;
+  }();
+  return m;
+}
+
+Machine& live_machine() {
+  Machine& m = machine();
+  if (m.live) return m;
+  bool headless = false;
+  if (!m.backend) {
+    m.backend = make_headless_from_environment();
+    headless = m.backend != nullptr;
+    if (!m.backend) m.backend = make_terminal_backend();
+  }
+  if (!m.backend || !m.backend->open()) {
+    std::fflush(stdout);
+    std::fputs("This program needs a terminal for its screen and keyboard; none is available.\n",
+               stderr);
+    std::exit(1);
+  }
+  if (headless) m.virtual_time = true;
+  go_live(m);
+  return m;
+}
+
+void attach_backend(std::unique_ptr<Backend> backend, bool virtual_time) {
+  Machine& m = machine();
+  if (m.live) {
+    set_teletype_sink(nullptr);
+    m.live = false;
+    if (m.backend) m.backend->close();
+  }
+  m.backend = std::move(backend);
+  m.virtual_time = virtual_time;
+  m.presented.valid = false;
+  reset_state(m);
+  if (m.backend && m.backend->open()) go_live(m);
+}
+
+void present() {
+  Machine& m = machine();
+  if (!m.live) return;
+  ScreenImage image;
+  int page = active_page(m);
+  image.cells = page_cells(m, page);
+  image.cols = m.mode->cols;
+  image.rows = m.mode->rows;
+  image.cursor_col = cursor_col(m, page);
+  image.cursor_row = cursor_row(m, page);
+  std::uint16_t shape = cursor_shape(m);
+  int start = (shape >> 8) & 0x1F;
+  int end = shape & 0x1F;
+  int cell_lines = m.mode->monochrome ? 14 : 8;
+  image.cursor_visible = !(shape & 0x2000) && !m.mode->graphics && image.cursor_col < image.cols &&
+                         image.cursor_row < image.rows;
+  // The insert shapes (a half-cell block) show as a block, the underline shapes as a line.
+  image.cursor_block = end >= start && (end - start + 1) * 3 > cell_lines;
+  image.monochrome = m.mode->monochrome;
+  // A program waiting for a key polls a hundred times a second; an unchanged picture is not
+  // sent again.
+  const std::size_t size = static_cast<std::size_t>(image.cols * image.rows * 2);
+  PresentedImage& last = m.presented;
+  if (last.valid && last.cols == image.cols && last.rows == image.rows &&
+      last.cursor_col == image.cursor_col && last.cursor_row == image.cursor_row &&
+      last.cursor_visible == image.cursor_visible && last.cursor_block == image.cursor_block &&
+      last.monochrome == image.monochrome && std::memcmp(last.cells.data(), image.cells, size) == 0)
+    return;
+  last.valid = true;
+  last.cells.assign(image.cells, image.cells + size);
+  last.cols = image.cols;
+  last.rows = image.rows;
+  last.cursor_col = image.cursor_col;
+  last.cursor_row = image.cursor_row;
+  last.cursor_visible = image.cursor_visible;
+  last.cursor_block = image.cursor_block;
+  last.monochrome = image.monochrome;
+  m.backend->present(image);
+}
+
+void pump_input() {
+  Machine& m = machine();
+  if (!m.live) return;
+  InputEvent event;
+  while (m.backend->next_event(event)) {
+    if (event.kind == InputEvent::Kind::key)
+      accept_keystroke(m, event.bios_word);
+    else if (mouse_sink)
+      mouse_sink(event.mouse);
+  }
+}
+
+bool wait_for_input(int timeout_ms) {
+  Machine& m = machine();
+  if (!m.live) return false;
+  present();
+  if (!m.backend->wait_input(timeout_ms)) return false;
+  pump_input();
+  return true;
+}
+
+void set_mouse_driver(MouseInterrupt interrupt, MouseSink sink) {
+  mouse_service = interrupt;
+  mouse_sink = sink;
+}
+
+MouseInterrupt mouse_interrupt() {
+  return mouse_service;
+}
+
+void log_call(const char* format, ...) {
+  Machine& m = machine();
+  if (!m.log_calls) return;
+  char text[160];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  m.call_log.emplace_back(text);
+}
+
+}  // namespace qorn::pc::detail

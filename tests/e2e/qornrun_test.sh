@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# qornrun: programs on the headless screen with scripted keys, the final screen as text.
+source "${QORN_E2E:-$(dirname "$0")}/lib.sh"
+run="$QORN_BIN/qornrun"
+
+# The menu program's first screen, without a terminal.
+screen=$("$run" "$QORN_BIN/lufra") || fail "lufra on the headless screen: status $?"
+grep -qF "Xmodem" <<<"$screen" || fail "menu not shown: $screen"
+grep -qF "╔" <<<"$screen" || fail "frame not shown as Unicode: $screen"
+
+# A key chooses an item; the program's own output lands on its screen.
+screen=$("$run" --keys 'y' "$QORN_BIN/lufra")
+grep -qF "k =  2" <<<"$screen" || fail "Ymodem not chosen: $screen"
+screen=$("$run" --keys '{Down}{Down}{Up}{Enter}' "$QORN_BIN/lufra")
+grep -qF "k =  2" <<<"$screen" || fail "arrow keys not delivered: $screen"
+
+# Colours on request.
+"$run" --ansi "$QORN_BIN/lufra" | grep -qF $'\e[0;97;44m' || fail "no colours with --ansi"
+"$run" "$QORN_BIN/lufra" | grep -qF $'\e[' && fail "escape sequences without --ansi"
+
+# Bad scripts and programs are refused clearly.
+set +e
+"$run" --keys '{Bogus}' "$QORN_BIN/lufra" 2>"$E2E_TMP/err"
+[[ $? == 2 ]] || fail "unknown key accepted"
+grep -qF "unknown key {Bogus}" "$E2E_TMP/err" || fail "no message for an unknown key"
+"$run" "$E2E_TMP/no-such-program" 2>/dev/null
+[[ $? == 127 ]] || fail "missing program not reported"
+"$run" 2>/dev/null
+[[ $? == 2 ]] || fail "no usage error without a program"
+set -e
+
+# A program that never uses the screen passes its output through untouched.
+out=$("$run" "$QORN_BIN/ravlo" || true)
+grep -qF "Usage:" <<<"$out" || fail "ravlo output lost"
+
+# Without a terminal and without qornrun, a screen program stops at once with a message.
+set +e
+timeout 10 setsid -w "$QORN_BIN/lufra" </dev/null >/dev/null 2>"$E2E_TMP/err"
+status=$?
+set -e
+[[ $status != 0 && $status != 124 ]] || fail "lufra without a terminal: status $status"
+[[ -s "$E2E_TMP/err" ]] || fail "lufra without a terminal gave no message"
+echo "qornrun: ok"

@@ -1,0 +1,142 @@
+# The terminal back end in a shell as a person uses it: keys become BIOS words, and
+# every way out gives the terminal back as it was found.
+source "$(dirname "$0")/lib.sh"
+
+probe=$QORN_BIN/qorn_terminal_probe
+
+# A pane with an interactive shell, so that job control (Ctrl-C, Ctrl-Z) is real.
+start_shell() {
+  tmux_start "$1" "P=$probe T=$E2E_TMP PS1='$ ' bash --norc --noprofile"
+  wait_for "$1" '$'
+}
+
+flags() {
+  tmux -L "$E2E_SOCKET" display -p -t "$1" \
+    '#{alternate_on} #{cursor_flag} #{mouse_any_flag} #{mouse_button_flag} #{mouse_standard_flag} #{mouse_sgr_flag}'
+}
+
+# wait_flags NAME FLAGS: waits until the pane's modes are FLAGS.
+wait_flags() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    [[ $(flags "$1") == "$2" ]] && return 0
+    sleep 0.05
+  done
+  fail "flags $(flags "$1"), expected $2"
+}
+
+# run_probe NAME [PREFIX]: runs the key logger, stty's view saved before and after.
+run_probe() {
+  rm -f "$E2E_TMP/log" "$E2E_TMP/before" "$E2E_TMP/after"
+  tmux_keys "$1" "clear; stty -a >\$T/before; ${2:-}\$P keys \$T/log" Enter
+  wait_flags "$1" "1 0 1 0 0 1"
+  wait_for "$1" "keys (Ctrl-X ends):"
+}
+
+# expect_restored NAME STATUS: once the program has ended, the shell saw STATUS and
+# the terminal is as it was. (A job killed by SIGINT ends the shell's command list,
+# so the status is asked for afterwards.)
+expect_restored() {
+  local name=$1 status=$2 i
+  for ((i = 0; i < 100; i++)); do
+    [[ $(tmux -L "$E2E_SOCKET" display -p -t "$name" '#{pane_current_command}') == bash ]] && break
+    sleep 0.05
+  done
+  tmux_keys "$name" "echo \"[exit \$?]\"; stty -a >\$T/after" Enter
+  wait_for "$name" "[exit $status]"
+  for ((i = 0; i < 100; i++)); do [[ -s $E2E_TMP/after ]] && break; sleep 0.05; done
+  [[ $(flags "$name") == "0 1 0 0 0 0" ]] || fail "after exit $status: flags $(flags "$name")"
+  diff "$E2E_TMP/before" "$E2E_TMP/after" >&2 || fail "after exit $status: stty settings differ"
+}
+
+wait_log() {
+  local lines=$1 i
+  for ((i = 0; i < 100; i++)); do
+    [[ -f $E2E_TMP/log && $(wc -l <"$E2E_TMP/log") -ge $lines ]] && return 0
+    sleep 0.05
+  done
+  cat "$E2E_TMP/log" >&2 || true
+  fail "expected $lines logged events"
+}
+
+start_shell s
+
+# Keys as tmux sends them, and the BIOS words they must become.
+run_probe s
+keys=(a A Enter Tab BSpace Space BTab Up Down Left Right Home End PPage NPage IC DC
+  F1 F2 F3 F4 F5 F10 F11 F12 S-F1 S-F5 S-F12 C-F1 C-F2 C-F10 C-F12 M-F1 M-F3 M-F11
+  C-Up C-Down C-Left C-Right C-Home C-End C-PPage C-NPage C-IC C-DC
+  M-Up M-Down M-Left M-Right M-Home M-End M-PPage M-NPage M-IC M-DC
+  M-q M-r M-y M-u M-1 M-0 M-- M-= C-a C-q C-y C-h)
+words=(1E61 1E41 1C0D 0F09 0E08 3920 0F00 4800 5000 4B00 4D00 4700 4F00 4900 5100 5200 5300
+  3B00 3C00 3D00 3E00 3F00 4400 8500 8600 5400 5800 8800 5E00 5F00 6700 8A00 6800 6A00 8B00
+  8D00 9100 7300 7400 7700 7500 8400 7600 9200 9300
+  9800 A000 9B00 9D00 9700 9F00 9900 A100 A200 A300
+  1000 1300 1500 1600 7800 8100 8200 8300 1E01 1011 1519 0E08)
+for key in "${keys[@]}"; do tmux_keys s "$key"; done
+tmux_keys s -l 'é£'
+words+=(0082 009C)
+# A lone Esc, then a mouse click and release as the terminal reports them.
+sleep 0.1
+tmux_keys s Escape
+sleep 0.1
+tmux_keys s -H 1b 5b 3c 30 3b 31 30 3b 35 4d
+tmux_keys s -H 1b 5b 3c 30 3b 31 30 3b 35 6d
+expected=$(printf 'key %s\n' "${words[@]}" 011B; printf 'mouse 9 4 1\nmouse 9 4 0\n')
+wait_log "$(wc -l <<<"$expected")"
+diff <(echo "$expected") "$E2E_TMP/log" >&2 || fail "keys arrived as the wrong BIOS words"
+
+# Resize: a notice while too small, the picture again once large enough.
+tmux -L "$E2E_SOCKET" resize-window -t s -x 60 -y 20
+wait_for s "at least 80x25"
+tmux -L "$E2E_SOCKET" resize-window -t s -x 80 -y 25
+wait_for s "keys (Ctrl-X ends):"
+
+# Ctrl-Z gives the terminal back; fg takes it again and repaints.
+tmux_keys s C-z
+wait_for s "Stopped"
+[[ $(flags s) == "0 1 0 0 0 0" ]] || fail "while suspended: flags $(flags s)"
+tmux_keys s fg Enter
+wait_for s "keys (Ctrl-X ends):"
+[[ $(flags s) == "1 0 1 0 0 1" ]] || fail "after resume: flags $(flags s)"
+tmux_keys s x
+wait_log "$(($(wc -l <<<"$expected") + 1))"
+[[ $(tail -n 1 "$E2E_TMP/log") == "key 2D78" ]] || fail "no raw keys after resume"
+
+tmux_keys s C-x
+wait_flags s "0 1 0 0 0 0"
+
+# The normal way out, through exit(): the last screen stays above the prompt.
+run_probe s
+tmux_keys s q C-x
+expect_restored s 0
+tmux_screen s | grep -qx "key 1071" || fail "the final screen was not left on the normal screen"
+
+# Ctrl-C ends with status 130.
+run_probe s
+tmux_keys s C-c
+expect_restored s 130
+
+# SIGTERM, SIGHUP and a crash.
+for signal in TERM:143 HUP:129; do
+  run_probe s "sh -c 'echo \$\$ >\$T/pid; exec \"\$0\" \"\$@\"' "
+  kill -"${signal%:*}" "$(cat "$E2E_TMP/pid")"
+  expect_restored s "${signal#*:}"
+done
+run_probe s
+tmux_keys s C-f
+expect_restored s 139
+
+# Started in the background, the program leaves the terminal alone until `fg`
+# (which sends a running job no signal) brings it to the front.
+rm -f "$E2E_TMP/log" "$E2E_TMP/before" "$E2E_TMP/after"
+tmux_keys s "clear; stty -a >\$T/before; \$P keys \$T/log &" Enter
+sleep 0.3
+[[ $(flags s) == "0 1 0 0 0 0" ]] || fail "in the background: flags $(flags s)"
+tmux_keys s fg Enter
+wait_flags s "1 0 1 0 0 1"
+tmux_keys s z C-x
+expect_restored s 0
+grep -qx "key 2C7A" "$E2E_TMP/log" || fail "no key after fg"
+
+echo "PASS: keys, resize, suspend, background start and every way out"
