@@ -58,6 +58,8 @@ void accept_keystroke(Machine& m, std::uint16_t word) {
   std::uint8_t& flags = m.bda[bda_shift_flags];
   if ((word >> 8) == 0x52 && ((word & 0xFF) == 0 || (word & 0xFF) == 0xE0)) flags ^= insert;
   if ((flags & caps_lock) && is_letter_key(word)) word ^= 0x20;
+  // Ctrl-Break throws away what was typed ahead and stands alone as word 0000h.
+  if (word == 0) m.keys.clear();
   m.keys.push_back(word);
 }
 
