@@ -49,6 +49,7 @@ extern std::uint16_t char_attribute;  // 0
 
 // Key codes: 0 no key, 1-255 a character, 256 + scan code for a key whose character is 0.
 // wait non-zero waits for a key; 0 returns 0 at once when none is waiting.
+// A Ctrl-Break (BIOS word 0000h) counts as a waiting key, so a wait ends; it reads as 256.
 std::int16_t inkey(std::uint8_t wait);
 std::int16_t inkeyc(std::uint8_t wait);    // character keys upper-cased
 std::int16_t inkeydv(std::uint8_t wait);   // DESQpause after each empty poll when _dvmajor != 0

@@ -32,10 +32,8 @@ std::uint16_t as_original(std::uint16_t word) {
   return word;
 }
 
+// An empty buffer costs one wait on the back end: it answers at once when input is there.
 bool key_waiting(Machine& m, bool enhanced) {
-  if (!enhanced) drop_enhanced(m);
-  if (!m.keys.empty()) return true;
-  pump_input();
   if (!enhanced) drop_enhanced(m);
   if (!m.keys.empty()) return true;
   wait_for_input(poll_slice_ms);
@@ -45,9 +43,6 @@ bool key_waiting(Machine& m, bool enhanced) {
 
 std::uint16_t take_key(Machine& m, bool enhanced) {
   for (;;) {
-    if (!enhanced) drop_enhanced(m);
-    if (!m.keys.empty()) break;
-    pump_input();
     if (!enhanced) drop_enhanced(m);
     if (!m.keys.empty()) break;
     wait_for_input(100);
@@ -63,6 +58,8 @@ void accept_keystroke(Machine& m, std::uint16_t word) {
   std::uint8_t& flags = m.bda[bda_shift_flags];
   if ((word >> 8) == 0x52 && ((word & 0xFF) == 0 || (word & 0xFF) == 0xE0)) flags ^= insert;
   if ((flags & caps_lock) && is_letter_key(word)) word ^= 0x20;
+  // Ctrl-Break throws away what was typed ahead and stands alone as word 0000h.
+  if (word == 0) m.keys.clear();
   m.keys.push_back(word);
 }
 

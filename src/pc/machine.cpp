@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "pc/backend/headless_backend.h"
 #include "pc/stdout_route.h"
@@ -89,6 +90,7 @@ void attach_backend(std::unique_ptr<Backend> backend, bool virtual_time) {
   }
   m.backend = std::move(backend);
   m.virtual_time = virtual_time;
+  m.presented.valid = false;
   reset_state(m);
   if (m.backend && m.backend->open()) go_live(m);
 }
@@ -112,6 +114,24 @@ void present() {
   // The insert shapes (a half-cell block) show as a block, the underline shapes as a line.
   image.cursor_block = end >= start && (end - start + 1) * 3 > cell_lines;
   image.monochrome = m.mode->monochrome;
+  // A program waiting for a key polls a hundred times a second; an unchanged picture is not
+  // sent again.
+  const std::size_t size = static_cast<std::size_t>(image.cols * image.rows * 2);
+  PresentedImage& last = m.presented;
+  if (last.valid && last.cols == image.cols && last.rows == image.rows &&
+      last.cursor_col == image.cursor_col && last.cursor_row == image.cursor_row &&
+      last.cursor_visible == image.cursor_visible && last.cursor_block == image.cursor_block &&
+      last.monochrome == image.monochrome && std::memcmp(last.cells.data(), image.cells, size) == 0)
+    return;
+  last.valid = true;
+  last.cells.assign(image.cells, image.cells + size);
+  last.cols = image.cols;
+  last.rows = image.rows;
+  last.cursor_col = image.cursor_col;
+  last.cursor_row = image.cursor_row;
+  last.cursor_visible = image.cursor_visible;
+  last.cursor_block = image.cursor_block;
+  last.monochrome = image.monochrome;
   m.backend->present(image);
 }
 

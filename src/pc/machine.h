@@ -10,6 +10,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "pc/backend/backend.h"
 
@@ -28,6 +29,14 @@ struct VideoMode {
 // The modes the machine has; nullptr for any other number.
 const VideoMode* find_mode(int number);
 
+// What the back end was last given, so that an unchanged picture is not sent again.
+struct PresentedImage {
+  bool valid = false;
+  std::vector<std::uint8_t> cells;
+  int cols = 0, rows = 0, cursor_col = 0, cursor_row = 0;
+  bool cursor_visible = false, cursor_block = false, monochrome = false;
+};
+
 struct Machine {
   std::array<std::uint8_t, 256> bda{};                    // 0040:0000-0040:00FF
   std::array<std::uint8_t, 0x8000> colour_ram{};          // B800:0000, text pages or mode 6 pixels
@@ -45,6 +54,7 @@ struct Machine {
   bool key_click = false;
 
   std::unique_ptr<Backend> backend;
+  PresentedImage presented;
   bool live = false;          // the back end is open
   bool virtual_time = false;  // headless: delay() does not sleep
   bool exit_hook_registered = false;

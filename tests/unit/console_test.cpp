@@ -186,6 +186,14 @@ TEST_F(Console, ReadersTurnWordsIntoKeyCodes) {
   }
 }
 
+TEST_F(Console, CtrlBreakEndsTheWaitAsKey256) {
+  for (auto reader : {inkey, inkeyc, inkeydv, inkeycdv}) {
+    headless::push_keys({0x1E61, 0x0000, 0x1C0D});
+    EXPECT_EQ(reader(1), 256);
+    EXPECT_EQ(reader(1), 13);
+  }
+}
+
 TEST_F(Console, NoWaitReadOfAnEmptyBufferGivesZero) {
   _dvmajor = 3;
   headless::set_call_log(true);

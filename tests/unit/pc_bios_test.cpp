@@ -267,6 +267,24 @@ TEST_F(Bios, MemoryOutsideTheMachineReadsZeroAndIgnoresWrites) {
   EXPECT_EQ(peek(0xB800, 0), 0x1F41);
 }
 
+TEST_F(Bios, AnEmptyPollShowsThePictureFirst) {
+  cputs("drawn");
+  int before = headless::presents();
+  EXPECT_EQ(bioskey(1), 0);
+  EXPECT_EQ(headless::presents(), before + 1);
+  headless::push_key(0x1E61);
+  before = headless::presents();
+  EXPECT_EQ(bioskey(1), 0x1E61);  // a key was there: no wait, nothing to show yet
+  EXPECT_EQ(headless::presents(), before);
+}
+
+TEST_F(Bios, TypedTextBecomesTheKeyboardsWords) {
+  headless::push_text("aZ1!\r\x1b\t\x01 ~\x82");
+  const std::uint16_t expected[] = {0x1E61, 0x2C5A, 0x0231, 0x0221, 0x1C0D, 0x011B,
+                                    0x0F09, 0x1E01, 0x3920, 0x297E, 0x0082};
+  for (std::uint16_t word : expected) EXPECT_EQ(bioskey(0), word);
+}
+
 TEST_F(Bios, MachineStopsATestThatWaitsForeverForAKey) {
   EXPECT_DEATH(
       {

@@ -265,10 +265,22 @@ TEST_F(Conio, BioskeyPeeksThenTakes) {
 }
 
 TEST_F(Conio, CtrlBreakCountsAsWaitingAndReadsAsZero) {
-  headless::push_key(0x0000);
+  headless::push_keys({0x1E61, 0x0000});  // typed ahead, then Ctrl-Break
   EXPECT_EQ(bioskey(1), 0xFFFF);
   EXPECT_EQ(bioskey(0), 0);
   EXPECT_EQ(bioskey(1), 0);
+}
+
+TEST_F(Conio, ScreenReadsBackAsUnicodeAndAnsiColours) {
+  const std::uint8_t cells[] = {0xC9, 0x1F, 'a',  0x4E, 0x01, 0x07,
+                                0xB1, 0xF0, 0x00, 0x07, 'z',  0x07};
+  ASSERT_EQ(puttext(1, 2, 6, 2, cells), 1);
+  EXPECT_EQ(headless::screen_text(), "\n╔a☺▒ z\n");
+  std::string ansi = headless::screen_ansi();
+  std::string row = ansi.substr(ansi.find('\n') + 1);
+  row = row.substr(0, row.find('\n'));
+  const std::string expected = "\x1b[0;97;44m╔\x1b[0;93;41ma\x1b[0;37;40m☺\x1b[0;30;107m▒";
+  EXPECT_EQ(row.substr(0, expected.size()), expected);
 }
 
 TEST_F(Conio, DelayShowsThePictureFirst) {

@@ -10,6 +10,9 @@
 //                 the key stays), 02h/12h shift flags, 04h key click, 05h store a keystroke.
 //                 Services 00h/01h skip the enhanced keys (scan codes above 84h) and give 00h
 //                 instead of E0h as the character of the grey cursor keys; 10h/11h give both.
+//                 Keys come in as typed: Ins toggles bit 7 of the shift flags, Caps Lock (bit 6)
+//                 inverts the case of letter keys, Ctrl-Break (word 0000h) empties the buffer
+//                 before it is stored. The buffer has no fixed size: nothing typed is lost.
 //   15h:          AX=1000h gives up the processor briefly (the multitasker's time-slice call).
 //   33h mouse:    not installed: registers come back unchanged, so function 0 reports AX=0.
 // Any other interrupt or service leaves the registers unchanged.

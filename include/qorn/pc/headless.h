@@ -49,7 +49,7 @@ struct Cursor {
 };
 Cursor cursor();
 
-int presents();  // how often the machine brought the picture up to date
+int presents();  // how often the machine sent a changed picture (before waits and at exit)
 int bells();     // bells rung
 
 // Whether program output (dos_printf) goes onto the screen as on a console (default true).

@@ -279,8 +279,7 @@ std::size_t InputParser::parse_x10_mouse(std::size_t start) {
   return start + 3;
 }
 
-std::size_t InputParser::parse_csi(std::size_t start, bool alt, bool final) {
-  (void) final;
+std::size_t InputParser::parse_csi(std::size_t start, bool alt) {
   std::size_t p = start;
   if (p >= pending_.size()) return 0;
   if (pending_[p] == 'M') return parse_x10_mouse(p + 1);
@@ -433,8 +432,7 @@ std::size_t InputParser::parse_csi(std::size_t start, bool alt, bool final) {
   return used;
 }
 
-std::size_t InputParser::parse_ss3(std::size_t start, bool alt, bool final) {
-  (void) final;
+std::size_t InputParser::parse_ss3(std::size_t start, bool alt) {
   std::size_t p = start;
   std::string params;
   for (;; ++p) {
@@ -510,7 +508,7 @@ std::size_t InputParser::parse_escape(bool final) {
   }
   auto b1 = static_cast<unsigned char>(pending_[1]);
   if (b1 == '[' || b1 == 'O') {
-    std::size_t used = b1 == '[' ? parse_csi(2, false, final) : parse_ss3(2, false, final);
+    std::size_t used = b1 == '[' ? parse_csi(2, false) : parse_ss3(2, false);
     if (used) return used;
     if (!final) return 0;
     if (size == 2) push_key(b1 == '[' ? 0x1A00 : 0x1800);  // Alt-[ and Alt-O typed by hand
@@ -520,7 +518,7 @@ std::size_t InputParser::parse_escape(bool final) {
     // ESC ESC [ A is how some terminals send Alt with a cursor key.
     if (size == 2 && !final) return 0;
     if (size > 2 && (pending_[2] == '[' || pending_[2] == 'O')) {
-      std::size_t used = pending_[2] == '[' ? parse_csi(3, true, final) : parse_ss3(3, true, final);
+      std::size_t used = pending_[2] == '[' ? parse_csi(3, true) : parse_ss3(3, true);
       if (used) return used;
       if (!final) return 0;
     }

@@ -39,8 +39,8 @@ class InputParser {
   // or 0 when the bytes there are incomplete.
   std::size_t parse_one(bool final);
   std::size_t parse_escape(bool final);
-  std::size_t parse_csi(std::size_t start, bool alt, bool final);
-  std::size_t parse_ss3(std::size_t start, bool alt, bool final);
+  std::size_t parse_csi(std::size_t start, bool alt);
+  std::size_t parse_ss3(std::size_t start, bool alt);
   std::size_t parse_x10_mouse(std::size_t start);
   std::size_t parse_utf8(bool final);
   void sgr_mouse(int code, int x, int y, bool release);
