@@ -23,6 +23,7 @@
 // written outside video memory, and such a cursor is not shown.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 namespace qorn::pc {
@@ -40,6 +41,7 @@ union REGS {
   WORDREGS x;
   BYTEREGS h;
 };
+static_assert(std::endian::native == std::endian::little, "REGS overlays bytes on words");
 
 // The zero flag in x.flags, as keyboard service 01h reports "no key".
 inline constexpr std::uint16_t flag_zero = 0x0040;

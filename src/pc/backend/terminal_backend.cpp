@@ -79,12 +79,12 @@ bool TerminalBackend::open() {
   if (open_) return true;
   tty_ = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (tty_ < 0) {
-    std::fprintf(stderr, "This program needs a terminal: /dev/tty: %s\n", std::strerror(errno));
+    std::fprintf(stderr, "Cannot use the terminal /dev/tty: %s\n", std::strerror(errno));
     return false;
   }
   std::string error;
   if (!detail::session_open(tty_, error)) {
-    std::fprintf(stderr, "This program needs a terminal: /dev/tty: %s\n", error.c_str());
+    std::fprintf(stderr, "Cannot use the terminal /dev/tty: %s\n", error.c_str());
     ::close(tty_);
     tty_ = -1;
     return false;
