@@ -4,7 +4,7 @@
 #include <cctype>
 #include <vector>
 
-#include "pc/backend/ansi_glyphs.h"
+#include "pc/cp437.h"
 
 namespace qorn::pc::detail {
 namespace {
