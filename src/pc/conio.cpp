@@ -3,9 +3,8 @@
 
 #include <algorithm>
 #include <cstdarg>
-#include <cstdio>
-#include <vector>
 
+#include "pc/formatted_text.h"
 #include "pc/machine.h"
 
 namespace qorn::pc {
@@ -159,23 +158,13 @@ int cprintf(const char* format, ...) {
   Machine& m = detail::live_machine();
   detail::log_call("cprintf");
   if (!format) return -1;
-  char small[512];
   va_list args;
   va_start(args, format);
-  int length = std::vsnprintf(small, sizeof small, format, args);
+  detail::FormattedText formatted(format, args);
   va_end(args);
-  if (length < 0) return length;
-  const char* text = small;
-  std::vector<char> large;
-  if (static_cast<std::size_t>(length) >= sizeof small) {
-    large.resize(static_cast<std::size_t>(length) + 1);
-    va_start(args, format);
-    std::vsnprintf(large.data(), large.size(), format, args);
-    va_end(args);
-    text = large.data();
-  }
-  for (int i = 0; i < length; ++i) console_char(m, static_cast<std::uint8_t>(text[i]));
-  return length;
+  for (std::size_t i = 0; i < formatted.size(); ++i)
+    console_char(m, static_cast<std::uint8_t>(formatted.text()[i]));
+  return formatted.length();
 }
 
 void clrscr() {
