@@ -23,6 +23,7 @@
 // - Redrawing never scrolls the box: a text that ends in the window's bottom-right cell
 //   writes that cell in place (the console output would otherwise scroll the window).
 // - A box narrower or lower than its frame still builds; nothing is drawn outside it.
+// The box itself must lie on the screen: the console ignores a text window that does not.
 #pragma once
 
 #include <cstdint>

@@ -15,51 +15,69 @@ inline bool is_space(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// Digits from p on, accumulated with the 16-bit wrap of the original int. Returns the
-// first character after them.
-inline const char* read_digits(const char* p, std::int16_t* value) {
-  std::uint16_t n = 0;
-  while (is_digit(*p)) n = static_cast<std::uint16_t>(n * 10u + static_cast<unsigned>(*p++ - '0'));
-  *value = static_cast<std::int16_t>(n);
-  return p;
+// A number read from a text and the character after its digits. Returned by value so
+// that it travels in registers: the hot readers never store a half word to read it back.
+struct number_at {
+  const char* end;  // nullptr where a number was required and none was found
+  std::int16_t value;
+};
+
+// Digits from p on, accumulated with the 16-bit wrap of the original int (the low 16 bits
+// of a wider sum are the same).
+[[gnu::always_inline]] inline number_at read_digits(const char* p) {
+  std::uint32_t n = 0;
+  for (std::uint32_t d; (d = static_cast<unsigned char>(*p) - 48u) < 10; ++p) n = n * 10 + d;
+  return {p, static_cast<std::int16_t>(static_cast<std::uint16_t>(n))};
 }
 
-// A number as scanf's %d takes it: white space, an optional sign, then at least one
-// digit. Returns the character after the digits, or nullptr when there are none.
-inline const char* scan_number(const char* p, std::int16_t* value) {
-  while (is_space(*p)) ++p;
-  bool negative = *p == '-';
-  if (*p == '-' || *p == '+') ++p;
-  if (!is_digit(*p)) return nullptr;
-  std::int16_t n;
-  p = read_digits(p, &n);
-  *value = negative ? static_cast<std::int16_t>(-n) : n;
-  return p;
+// The rare shapes of a number for scan_number: white space or a sign in front.
+number_at scan_signed_number(const char* p);
+
+// A number as scanf's %d takes it: white space, an optional sign, then at least one digit.
+[[gnu::always_inline]] inline number_at scan_number(const char* p) {
+  if (is_digit(*p)) return read_digits(p);
+  return scan_signed_number(p);
 }
 
-// The number at p as atol yields it (0 when there is none), narrowed to 16 bits.
-// *end is the character after its digits, or p itself when no digit was found.
-inline std::int16_t atol16(const char* p, const char** end) {
-  std::int16_t value = 0;
-  const char* after = scan_number(p, &value);
-  *end = after ? after : p;
-  return value;
+// The number at p as atol yields it (0 when there is none). end is the character after
+// its digits, or p itself when no digit was found.
+inline number_at atol16(const char* p) {
+  number_at n = scan_number(p);
+  return n.end ? n : number_at{p, 0};
 }
 
-// Writers for the conversions "%d", "%02d" and "%4d" of a 16-bit int. Each returns the
-// position after the characters written; none writes a terminator.
-inline char* put_unsigned(char* out, std::uint32_t n) {
-  char digits[5];
-  int count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n != 0);
-  while (count > 0) *out++ = digits[--count];
-  return out;
+// Writers for the conversions "%d", "%02d" and "%4d" of a 16-bit int, always inlined so
+// that each writes straight into its form's text. Each returns the
+// position after the characters written; none writes a terminator. Two digits at a time
+// come from a table of the hundred pairs "00" to "99".
+inline constexpr char digit_pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+[[gnu::always_inline]] inline char* put_pair(char* out, std::uint32_t n) {
+  out[0] = digit_pairs[2 * n];
+  out[1] = digit_pairs[2 * n + 1];
+  return out + 2;
 }
 
-inline char* put_d(char* out, std::int16_t value) {
+[[gnu::always_inline]] inline char* put_unsigned(char* out, std::uint32_t n) {
+  if (n < 10) {
+    *out = static_cast<char>('0' + n);
+    return out + 1;
+  }
+  if (n < 100) return put_pair(out, n);
+  if (n >= 10000) {
+    *out++ = static_cast<char>('0' + n / 10000);
+    n %= 10000;
+    return put_pair(put_pair(out, n / 100), n % 100);
+  }
+  if (n >= 1000) return put_pair(put_pair(out, n / 100), n % 100);
+  *out++ = static_cast<char>('0' + n / 100);
+  return put_pair(out, n % 100);
+}
+
+[[gnu::always_inline]] inline char* put_d(char* out, std::int16_t value) {
   if (value < 0) {
     *out++ = '-';
     return put_unsigned(out, static_cast<std::uint32_t>(-static_cast<std::int32_t>(value)));
@@ -67,21 +85,20 @@ inline char* put_d(char* out, std::int16_t value) {
   return put_unsigned(out, static_cast<std::uint32_t>(value));
 }
 
-inline char* put_02d(char* out, std::int16_t value) {
-  if (value >= 0 && value < 10) {
-    *out++ = '0';
-    *out++ = static_cast<char>('0' + value);
-    return out;
-  }
+[[gnu::always_inline]] inline char* put_02d(char* out, std::int16_t value) {
+  if (value >= 0 && value < 100) return put_pair(out, static_cast<std::uint32_t>(value));
   return put_d(out, value);
 }
 
-inline char* put_4d(char* out, std::int16_t value) {
-  std::int32_t n = value;
-  int width = n < 0 ? 2 : 1;
-  for (std::int32_t rest = n < 0 ? -n : n; rest >= 10; rest /= 10) ++width;
-  for (; width < 4; ++width) *out++ = ' ';
-  return put_d(out, value);
+// "%4d" of anything but a four-digit number: blanks in front up to the width of 4.
+char* put_4d_padded(char* out, std::int16_t value);
+
+[[gnu::always_inline]] inline char* put_4d(char* out, std::int16_t value) {
+  if (value >= 1000 && value < 10000) {
+    auto n = static_cast<std::uint32_t>(value);
+    return put_pair(put_pair(out, n / 100), n % 100);
+  }
+  return put_4d_padded(out, value);
 }
 
 }  // namespace qorn::dateconv

@@ -1,4 +1,8 @@
 // The 43 numbered date forms: how each one is read and written.
+//
+// The table is constexpr so that the text readers and writers can be specialised for each
+// form at compile time: the generic loops over fields and styles cost more than the
+// conversion itself.
 #pragma once
 
 #include <cstdint>
@@ -38,26 +42,114 @@ struct text_field {
 struct form_layout {
   family kind;
   bool full_year;        // the text or number carries year + 1900
+  bool month_table;      // writing looks up the month in a table: it must be 1..12
   char separator;        // numbers: the character between the numbers
   text_field fields[3];  // text forms: fields in written order
-  const char* joins[2];  // text forms: what is written between the fields
+  std::uint8_t month_at, day_at, year_at;  // numbers: where each field stands in fields
+  char joins[2][3];                        // text forms: what is written between the fields
 };
+
+namespace layout {
+
+inline constexpr text_field M{field::month, style::plain};
+inline constexpr text_field D{field::day, style::plain};
+inline constexpr text_field Y{field::year, style::plain};
+inline constexpr text_field M2{field::month, style::zero2};
+inline constexpr text_field D2{field::day, style::zero2};
+inline constexpr text_field Y2{field::year, style::zero2};
+inline constexpr text_field Y4{field::year, style::blank4};
+inline constexpr text_field ABBR{field::abbreviation, style::text};
+inline constexpr text_field NAME{field::name, style::text};
+
+constexpr std::uint8_t place_of(field what, text_field a, text_field b) {
+  return a.what == what ? 0 : b.what == what ? 1 : 2;
+}
+
+constexpr form_layout numbers(bool full_year, char separator, text_field a, text_field b,
+                              text_field c) {
+  return {family::numbers,
+          full_year,
+          false,
+          separator,
+          {a, b, c},
+          place_of(field::month, a, b),
+          place_of(field::day, a, b),
+          place_of(field::year, a, b),
+          {{separator, 0, 0}, {separator, 0, 0}}};
+}
+
+// Day-first texts join with one character, month-first ones with " " and ", ".
+constexpr form_layout words(family kind, bool full_year, text_field a, text_field b, text_field c,
+                            char join) {
+  if (kind == family::month_first)
+    return {kind, full_year, true, 0, {a, b, c}, 0, 0, 0, {{' ', 0, 0}, {',', ' ', 0}}};
+  return {kind, full_year, true, 0, {a, b, c}, 0, 0, 0, {{join, 0, 0}, {join, 0, 0}}};
+}
+
+constexpr form_layout value(family kind) {
+  bool julian = kind == family::jula || kind == family::julb;
+  return {kind, false, julian, 0, {}, 0, 0, 0, {}};
+}
+
+inline constexpr family MF = family::month_first;
+inline constexpr family DF = family::day_first;
+
+}  // namespace layout
 
 inline constexpr std::int16_t first_form = 1;
 inline constexpr std::int16_t last_form = 43;
 
 // Indexed by form number; entry 0 is unused.
-extern const form_layout forms[last_form + 1];
+inline constexpr form_layout forms[last_form + 1] = {
+    layout::value(family::numbers),  // unused
+    layout::numbers(false, '-', layout::M2, layout::D2, layout::Y2),
+    layout::numbers(false, '-', layout::D2, layout::M2, layout::Y2),
+    layout::numbers(false, '-', layout::Y2, layout::M2, layout::D2),
+    layout::value(family::calendar),
+    layout::value(family::calcent),
+    layout::value(family::jule),
+    layout::value(family::jula),
+    layout::value(family::julb),
+    layout::value(family::dos_date),
+    layout::value(family::ddate_record),  // 10
+    layout::words(layout::MF, true, layout::ABBR, layout::D, layout::Y, ' '),
+    layout::words(layout::MF, true, layout::NAME, layout::D, layout::Y, ' '),
+    layout::numbers(false, '/', layout::M2, layout::D2, layout::Y2),
+    layout::numbers(false, '/', layout::D2, layout::M2, layout::Y2),
+    layout::numbers(false, '/', layout::Y2, layout::M2, layout::D2),
+    layout::numbers(false, '-', layout::M, layout::D, layout::Y),
+    layout::numbers(false, '-', layout::D, layout::M, layout::Y),
+    layout::numbers(false, '-', layout::Y, layout::M, layout::D),
+    layout::numbers(false, '/', layout::M, layout::D, layout::Y),
+    layout::numbers(false, '/', layout::D, layout::M, layout::Y),  // 20
+    layout::numbers(false, '/', layout::Y, layout::M, layout::D),
+    layout::numbers(true, '-', layout::M2, layout::D2, layout::Y),
+    layout::numbers(true, '-', layout::D2, layout::M2, layout::Y),
+    layout::numbers(true, '-', layout::Y, layout::M2, layout::D2),
+    layout::numbers(true, '/', layout::M2, layout::D2, layout::Y),
+    layout::numbers(true, '/', layout::D2, layout::M2, layout::Y),
+    layout::numbers(true, '/', layout::Y, layout::M2, layout::D2),
+    layout::numbers(true, '-', layout::M, layout::D, layout::Y),
+    layout::numbers(true, '-', layout::D, layout::M, layout::Y),
+    layout::numbers(true, '-', layout::Y, layout::M, layout::D),  // 30
+    layout::numbers(true, '/', layout::M, layout::D, layout::Y),
+    layout::numbers(true, '/', layout::D, layout::M, layout::Y),
+    layout::numbers(true, '/', layout::Y, layout::M, layout::D),
+    layout::words(layout::DF, false, layout::D2, layout::ABBR, layout::Y2, '-'),
+    layout::words(layout::DF, false, layout::D, layout::ABBR, layout::Y, '-'),
+    layout::words(layout::DF, true, layout::D2, layout::ABBR, layout::Y, '-'),
+    layout::words(layout::DF, true, layout::D, layout::ABBR, layout::Y, '-'),
+    layout::words(layout::MF, true, layout::ABBR, layout::D2, layout::Y4, ' '),
+    layout::words(layout::MF, true, layout::NAME, layout::D2, layout::Y4, ' '),
+    layout::words(layout::DF, false, layout::D2, layout::ABBR, layout::Y2, ' '),  // 40
+    layout::words(layout::DF, false, layout::D, layout::ABBR, layout::Y, ' '),
+    layout::words(layout::DF, true, layout::D2, layout::ABBR, layout::Y, ' '),
+    layout::words(layout::DF, true, layout::D, layout::ABBR, layout::Y, ' '),
+};
 
-// Reading fills *date and returns true, or returns false and leaves *date as it may.
-bool read_numbers(const char* text, const form_layout& form, workdate* date);
-bool read_month_first(const char* text, const form_layout& form, workdate* date);
-bool read_day_first(const char* text, const form_layout& form, workdate* date);
-bool read_value(const void* source, family kind, workdate* date);
-
-// Writing returns false, having written nothing, when the date does not fit the form
-// (a month outside 1..12 for a form that looks up a month table).
-bool write_text(const workdate& date, const form_layout& form, char* text);
-bool write_value(const workdate& date, family kind, void* destination);
+// The readers of the month-word texts, which gain nothing from specialising. Each fills
+// *date and returns true, or returns false.
+bool read_month_first(const char* text, bool full_names, workdate* date);
+bool read_day_first(const char* text, bool full_year, workdate* date);
 
 }  // namespace qorn::dateconv

@@ -17,38 +17,36 @@ const char* next_digit(const char* p) {
 
 // The month word runs up to the first blank; the day is the first number after the blank
 // and the year the first number after the next comma.
-bool read_month_first(const char* text, const form_layout& form, workdate* date) {
+bool read_month_first(const char* text, bool full_names, workdate* date) {
   const char* blank = text;
   while (*blank && *blank != ' ') ++blank;
   if (!*blank) return false;
-  int month =
-      find_month(text, static_cast<std::size_t>(blank - text), form.fields[0].what == field::name);
+  int month = find_month(text, static_cast<std::size_t>(blank - text), full_names);
   if (month < 0) return false;
 
   const char* p = next_digit(blank);
   if (!p) return false;
-  std::int16_t day;
-  p = read_digits(p, &day);
+  number_at day = read_digits(p);
+  p = day.end;
   while (*p && *p != ',') ++p;
   if (!*p) return false;
   p = next_digit(p + 1);
   if (!p) return false;
-  std::int16_t year;
-  read_digits(p, &year);
+  std::int16_t year = read_digits(p).value;
 
   date->month = static_cast<std::int16_t>(month + 1);
-  date->day = day;
+  date->day = day.value;
   date->year = static_cast<std::int16_t>(year - 1900);
   return true;
 }
 
 // The day leads; one separator character follows its digits, then the three letters of
 // the month, then, anywhere after them, the year.
-bool read_day_first(const char* text, const form_layout& form, workdate* date) {
+bool read_day_first(const char* text, bool full_year, workdate* date) {
   for (int i = 0; i < 7; ++i)
     if (!text[i]) return false;
-  const char* p;
-  std::int16_t day = atol16(text, &p);
+  number_at day = atol16(text);
+  const char* p = day.end;
   // p is at the separator; the month word is the three characters after it, all of
   // which must be there.
   if (!p[0] || !p[1] || !p[2] || !p[3]) return false;
@@ -56,12 +54,11 @@ bool read_day_first(const char* text, const form_layout& form, workdate* date) {
   if (month < 0) return false;
   p = next_digit(p + 4);
   if (!p) return false;
-  std::int16_t year;
-  read_digits(p, &year);
+  std::int16_t year = read_digits(p).value;
 
   date->month = static_cast<std::int16_t>(month + 1);
-  date->day = day;
-  date->year = form.full_year ? static_cast<std::int16_t>(year - 1900) : year;
+  date->day = day.value;
+  date->year = full_year ? static_cast<std::int16_t>(year - 1900) : year;
   return true;
 }
 

@@ -182,6 +182,28 @@ TEST(DateConvert, ReadsNumbersByTheirArithmetic) {
                 std::to_string(c.value) + " as form " + std::to_string(c.form));
 }
 
+// Jul-A read the plain way: the last month k from 11 down whose daylist[k] is below d.
+ddate jula_reference(double x) {
+  auto y = static_cast<std::int16_t>(static_cast<std::int32_t>(x / 1000.0));
+  double d = x - y * 1000.0;
+  bool leap = qorn::isleapyear(y) != 0;
+  if (leap && d == 60.0) return ddate{y, 29, 1};
+  if (leap && d > 60.0) d -= 1.0;
+  int k = 11;
+  while (k > 0 && !(qorn::daylist[k] < d)) --k;
+  return ddate{y, static_cast<std::int16_t>(static_cast<std::int32_t>(d - qorn::daylist[k])),
+               static_cast<std::int16_t>(k)};
+}
+
+TEST(DateConvert, ReadsJulAForEveryDayNumberAndFraction) {
+  for (double base : {87000.0, 88000.0, 100000.0, -1000.0})
+    for (double d = -40.0; d <= 800.0; d += 0.25) {
+      double x = base + d;
+      ddate want = jula_reference(x);
+      expect_date(record_of(&x, 7), want.yr, want.mo + 1, want.da, std::to_string(x));
+    }
+}
+
 TEST(DateConvert, WritesNumbersByTheirArithmetic) {
   auto number = [](const char* text, int form) {
     auto [ok, out] = convert(text, 24, form);

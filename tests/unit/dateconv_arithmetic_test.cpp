@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "dateconv/decimal.h"
+#include "dateconv/julian_day.h"
 
 namespace {
 
@@ -36,6 +38,14 @@ struct ReadCase {
   int consumed;
 };
 
+TEST(DateConvertArithmetic, JulianFloorsMatchTheDoubleFormulas) {
+  for (int v = -32768; v <= 32767; ++v) {
+    auto value = static_cast<std::int16_t>(v);
+    ASSERT_EQ(floor_365_25(value), std::floor(365.25 * value)) << v;
+    ASSERT_EQ(floor_30_6001(value), std::floor(30.6001 * value)) << v;
+  }
+}
+
 TEST(DateConvertDigits, ScansNumbersAsScanfDoesWithThe16BitWrap) {
   const ReadCase cases[] = {
       {"07", true, 7, 2},         {" \t\n-12x", true, -12, 6}, {"+5", true, 5, 2},
@@ -44,12 +54,11 @@ TEST(DateConvertDigits, ScansNumbersAsScanfDoesWithThe16BitWrap) {
       {"+-1", false, 0, 0},       {"x1", false, 0, 0},         {" - 1", false, 0, 0},
   };
   for (const auto& c : cases) {
-    std::int16_t value = 0;
-    const char* end = scan_number(c.text, &value);
-    EXPECT_EQ(end != nullptr, c.found) << c.text;
-    if (!end) continue;
-    EXPECT_EQ(value, c.value) << c.text;
-    EXPECT_EQ(end - c.text, c.consumed) << c.text;
+    number_at n = scan_number(c.text);
+    EXPECT_EQ(n.end != nullptr, c.found) << c.text;
+    if (!n.end) continue;
+    EXPECT_EQ(n.value, c.value) << c.text;
+    EXPECT_EQ(n.end - c.text, c.consumed) << c.text;
   }
 }
 
