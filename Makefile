@@ -20,6 +20,7 @@ test-sanitize:
 
 bench: build
 	@for b in build/bench/*_bench; do [ -x "$$b" ] && "$$b"; done
+	@bash bench/startup.sh build/bin
 
 clean:
 	rm -rf build build-sanitize
