@@ -64,13 +64,13 @@ std::size_t pending_input() {
 }
 
 std::uint8_t char_at(int col, int row) {
-  detail::Machine& m = detail::machine();
+  const detail::Machine& m = detail::machine();
   if (col < 0 || row < 0 || col >= m.mode->cols || row >= m.mode->rows) return 0;
   return detail::page_cells(m, detail::active_page(m))[(row * m.mode->cols + col) * 2];
 }
 
 std::uint8_t attr_at(int col, int row) {
-  detail::Machine& m = detail::machine();
+  const detail::Machine& m = detail::machine();
   if (col < 0 || row < 0 || col >= m.mode->cols || row >= m.mode->rows) return 0;
   return detail::page_cells(m, detail::active_page(m))[(row * m.mode->cols + col) * 2 + 1];
 }

@@ -23,7 +23,7 @@ std::string sgr_for_attribute(std::uint8_t attribute) {
   return sgr;
 }
 
-std::string screen_as_text(Machine& m) {
+std::string screen_as_text(const Machine& m) {
   const int cols = m.mode->cols;
   const std::uint8_t* cells = page_cells(m, active_page(m));
   std::string text;
@@ -41,7 +41,7 @@ std::string screen_as_text(Machine& m) {
   return text;
 }
 
-std::string screen_as_ansi(Machine& m) {
+std::string screen_as_ansi(const Machine& m) {
   const int cols = m.mode->cols;
   const std::uint8_t* cells = page_cells(m, active_page(m));
   std::string text;
