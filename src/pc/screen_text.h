@@ -11,7 +11,5 @@ namespace qorn::pc::detail {
 std::string screen_as_text(const Machine& m);
 // Every cell with its colours as ANSI SGR sequences, a reset at each line's end.
 std::string screen_as_ansi(const Machine& m);
-// The SGR parameters of a DOS attribute, e.g. "0;97;44" for 1Fh.
-std::string sgr_for_attribute(std::uint8_t attribute);
 
 }  // namespace qorn::pc::detail
