@@ -110,7 +110,7 @@ int bells() {
 void set_owns_stdout(bool owns) {
   backend().owns = owns;
   detail::Machine& m = detail::machine();
-  // Re-attach so the standard output route follows the change.
+  // Standard output follows the change at once.
   if (m.live) detail::refresh_stdout_route();
 }
 

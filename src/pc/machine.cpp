@@ -26,13 +26,18 @@ void teletype_sink(const char* bytes, std::size_t count) {
   }
 }
 
+// Standard output back to fd 1 and the back end closed: the display is the host's again.
+void go_dark(Machine& m) {
+  set_teletype_sink(nullptr);
+  m.live = false;
+  if (m.backend) m.backend->close();
+}
+
 void give_back_display() {
   Machine& m = machine();
   if (!m.live) return;
   present();
-  set_teletype_sink(nullptr);
-  m.live = false;
-  if (m.backend) m.backend->close();
+  go_dark(m);
 }
 
 // The active page as the back end shows it, the cells still in video memory.
@@ -111,11 +116,7 @@ Machine& live_machine() {
 
 void attach_backend(std::unique_ptr<Backend> backend, bool virtual_time) {
   Machine& m = machine();
-  if (m.live) {
-    set_teletype_sink(nullptr);
-    m.live = false;
-    if (m.backend) m.backend->close();
-  }
+  if (m.live) go_dark(m);
   m.backend = std::move(backend);
   m.virtual_time = virtual_time;
   m.presented.valid = false;
