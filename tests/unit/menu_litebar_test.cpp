@@ -383,6 +383,15 @@ TEST_F(LiteBar, IdleHookAfterEveryPollIncludingTheOneWithTheKey) {
   qorn::litebar_free(lb);
 }
 
+TEST_F(LiteBar, IdleBitWithoutAHookIsHarmless) {
+  qorn::_idle_menu = nullptr;
+  qorn::LITEBAR* lb = build(0x0080);
+  hl::push_idle(2);
+  hl::push_key(kEnter);
+  EXPECT_EQ(qorn::litebar_get(lb), 1);
+  qorn::litebar_free(lb);
+}
+
 TEST_F(LiteBar, DesqviewReadersNeverPauseBecauseTheMenuPollsWithoutWaiting) {
   qorn::_dvmajor = 2;
   qorn::LITEBAR* lb = build(0x0060);
