@@ -32,7 +32,7 @@ std::string screen_as_text(Machine& m) {
     const std::uint8_t* line = cells + row * cols * 2;
     int length = cols;
     while (length > 0 && (line[(length - 1) * 2] == ' ' || line[(length - 1) * 2] == 0)) --length;
-    for (int col = 0; col < length; ++col) text += cp437_utf8(line[col * 2]);
+    for (int col = 0; col < length; ++col) append_cp437(text, line[col * 2]);
     if (length > 0) keep = text.size();
     text += '\n';
   }
@@ -53,7 +53,7 @@ std::string screen_as_ansi(Machine& m) {
         last = cell[1];
         text += "\x1b[" + sgr_for_attribute(cell[1]) + "m";
       }
-      text += cp437_utf8(cell[0]);
+      append_cp437(text, cell[0]);
     }
     text += "\x1b[0m\n";
   }
