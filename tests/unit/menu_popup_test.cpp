@@ -166,6 +166,21 @@ TEST_F(Popup, BarMovesRedrawTwoRows) {
   qorn::popup_free(pm);
 }
 
+TEST_F(Popup, UnavailableRowUnderTheBarAndAfterIt) {
+  qorn::POPUP* pm = build(0x0025, 4, kHotWithDisabled);  // the bar starts on Disabled
+  ASSERT_NE(pm, nullptr);
+  hl::push_key(kEsc);
+  qorn::popup_get(pm);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(row_attr(7, i), kUnavailHilite) << i;
+  hl::push_keys({kDown, kEsc});
+  qorn::popup_get(pm);
+  EXPECT_EQ(row_attr(7, 0), kUnavail);
+  EXPECT_EQ(row_attr(7, 1), kHot);
+  EXPECT_EQ(row_attr(7, 15), kUnavail);
+  EXPECT_EQ(row_attr(8, 0), kHilite);
+  qorn::popup_free(pm);
+}
+
 TEST_F(Popup, HomeAndEndRedrawEvenInPlace) {
   qorn::POPUP* pm = build(kLufra);
   hl::push_key(kEsc);
