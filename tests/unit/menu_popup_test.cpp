@@ -217,6 +217,28 @@ TEST_F(Popup, EscapeUnder4000RestoresAndKeepsTheInteriorAsWindow) {
   qorn::popup_free(pm);
 }
 
+TEST_F(Popup, TheScreenPutBackIsTheOneOfBuildTime) {
+  fill_screen();
+  const std::vector<std::uint8_t> at_build = screen_cells();
+  qorn::POPUP* pm = build(0x4027);
+  ASSERT_NE(pm, nullptr);
+  std::vector<std::uint8_t> changed(80 * 25 * 2, 0x1E);
+  qorn::pc::puttext(1, 1, 80, 25, changed.data());
+  for (int row = 3; row < 14; ++row) {  // the box, 0-based rows 3..13, columns 7..24
+    for (int col = 7; col < 25; ++col) {
+      const std::size_t i = static_cast<std::size_t>(row * 80 + col) * 2;
+      changed[i] = at_build[i];
+      changed[i + 1] = at_build[i + 1];
+    }
+  }
+  hl::push_text("y");
+  EXPECT_EQ(qorn::popup_get(pm), 2);  // stays open
+  hl::push_key(kEsc);
+  EXPECT_EQ(qorn::popup_get(pm), 0);
+  EXPECT_EQ(screen_cells(), changed);
+  qorn::popup_free(pm);
+}
+
 TEST_F(Popup, StayingOpenGivesTheCallerItsState) {
   qorn::pc::window(2, 2, 70, 20);
   qorn::pc::textattr(0x21);
