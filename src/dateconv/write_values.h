@@ -9,6 +9,7 @@
 #include "dateconv/julian_day.h"
 
 namespace qorn::dateconv {
+
 inline double jule_of(const workdate& date) {
   // January and February count as months 13 and 14 of the year before.
   std::int16_t y = static_cast<std::int16_t>(date.year + 1900);
