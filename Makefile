@@ -1,5 +1,5 @@
 # The two entry points; everything else is CMake (see README.md).
-.PHONY: all build demo test test-sanitize bench clean
+.PHONY: all build demo test test-sanitize bench fuzz clean
 
 all: build
 
@@ -20,6 +20,14 @@ test-sanitize:
 
 bench: build
 	@for b in build/bench/*_bench; do [ -x "$$b" ] && "$$b"; done
+	@bash bench/startup.sh build/bin
+
+# Needs clang; runs each fuzz target for FUZZ_SECONDS from its seed corpus.
+FUZZ_SECONDS ?= 20
+fuzz:
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	bash fuzz/run-fuzzers.sh build-fuzz $(FUZZ_SECONDS)
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-fuzz

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "pc/backend/ansi_glyphs.h"
 #include "pc/backend/ansi_writer.h"
 #include "pc/backend/backend.h"
+#include "pc/cp437.h"
 
 namespace {
 

@@ -94,8 +94,8 @@ struct LITEBAR {
 // 8 exit-key node (no memory). Unchanged by a successful build.
 extern std::int16_t litebarerrno;
 
-// Called after every keyboard poll of a menu run under option bit 0x0080; not tested for
-// null, so it must hold a function before such a menu runs.
+// Called after every keyboard poll of a menu run under option bit 0x0080. Null (the start
+// value) means no call, so a menu run with the bit and no hook waits for keys as usual.
 extern void (*_idle_menu)();
 
 // 1 when an item with these flags can be under the bar: bit 0x01 set, or bit 0x02 set

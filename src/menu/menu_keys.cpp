@@ -17,7 +17,8 @@ std::int16_t wait_key(std::uint16_t flags) {
     } else {
       key = upper ? inkeyc(0) : inkey(0);
     }
-    if ((flags & opt_idle) != 0) _idle_menu();
+    // A caller that sets the idle bit without a hook gets no call instead of a jump to nowhere.
+    if ((flags & opt_idle) != 0 && _idle_menu) _idle_menu();
   } while (key == 0);
   return key;
 }

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <cstdarg>
-#include <cstdio>
-#include <vector>
+#include <utility>
 
+#include "pc/formatted_text.h"
 #include "pc/machine.h"
 
 namespace qorn::pc {
@@ -52,6 +52,13 @@ void console_char(Machine& m, std::uint8_t c) {
   detail::set_cursor(m, page, col, row);
 }
 
+// A rectangle in the console library's 1-based coordinates, corners in order, wholly on
+// the screen.
+bool on_screen(const Machine& m, int left, int top, int right, int bottom) {
+  return left >= 1 && top >= 1 && right <= m.mode->cols && bottom <= m.mode->rows &&
+         left <= right && top <= bottom;
+}
+
 void move_to_window_origin(Machine& m) {
   detail::set_cursor(m, detail::active_page(m), m.win_left, m.win_top);
 }
@@ -88,9 +95,7 @@ void textmode(int newmode) {
 void window(int left, int top, int right, int bottom) {
   Machine& m = detail::live_machine();
   detail::log_call("window(%d,%d,%d,%d)", left, top, right, bottom);
-  if (left < 1 || top < 1 || right > m.mode->cols || bottom > m.mode->rows || left > right ||
-      top > bottom)
-    return;
+  if (!on_screen(m, left, top, right, bottom)) return;
   m.win_left = left - 1;
   m.win_top = top - 1;
   m.win_right = right - 1;
@@ -159,23 +164,13 @@ int cprintf(const char* format, ...) {
   Machine& m = detail::live_machine();
   detail::log_call("cprintf");
   if (!format) return -1;
-  char small[512];
   va_list args;
   va_start(args, format);
-  int length = std::vsnprintf(small, sizeof small, format, args);
+  detail::FormattedText formatted(format, args);
   va_end(args);
-  if (length < 0) return length;
-  const char* text = small;
-  std::vector<char> large;
-  if (static_cast<std::size_t>(length) >= sizeof small) {
-    large.resize(static_cast<std::size_t>(length) + 1);
-    va_start(args, format);
-    std::vsnprintf(large.data(), large.size(), format, args);
-    va_end(args);
-    text = large.data();
-  }
-  for (int i = 0; i < length; ++i) console_char(m, static_cast<std::uint8_t>(text[i]));
-  return length;
+  for (std::size_t i = 0; i < formatted.size(); ++i)
+    console_char(m, static_cast<std::uint8_t>(formatted.text()[i]));
+  return formatted.length();
 }
 
 void clrscr() {
@@ -198,11 +193,9 @@ void clreol() {
 int gettext(int left, int top, int right, int bottom, void* destin) {
   Machine& m = detail::live_machine();
   detail::log_call("gettext(%d,%d,%d,%d)", left, top, right, bottom);
+  if (!destin || !on_screen(m, left, top, right, bottom)) return 0;
   const int cols = m.mode->cols;
-  if (!destin || left < 1 || top < 1 || right > cols || bottom > m.mode->rows || left > right ||
-      top > bottom)
-    return 0;
-  const std::uint8_t* cells = detail::page_cells(m, detail::active_page(m));
+  const std::uint8_t* cells = detail::page_cells(std::as_const(m), detail::active_page(m));
   auto* out = static_cast<std::uint8_t*>(destin);
   const std::size_t row_bytes = static_cast<std::size_t>(right - left + 1) * 2;
   for (int row = top - 1; row < bottom; ++row, out += row_bytes)
@@ -213,10 +206,8 @@ int gettext(int left, int top, int right, int bottom, void* destin) {
 int puttext(int left, int top, int right, int bottom, const void* source) {
   Machine& m = detail::live_machine();
   detail::log_call("puttext(%d,%d,%d,%d)", left, top, right, bottom);
+  if (!source || !on_screen(m, left, top, right, bottom)) return 0;
   const int cols = m.mode->cols;
-  if (!source || left < 1 || top < 1 || right > cols || bottom > m.mode->rows || left > right ||
-      top > bottom)
-    return 0;
   std::uint8_t* cells = detail::page_cells(m, detail::active_page(m));
   auto* in = static_cast<const std::uint8_t*>(source);
   const std::size_t row_bytes = static_cast<std::size_t>(right - left + 1) * 2;

@@ -4,8 +4,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
+#include "pc/formatted_text.h"
 #include "pc/stdout_route.h"
 
 namespace qorn::pc {
@@ -32,22 +32,12 @@ void dos_flush() {
 
 int dos_printf(const char* format, ...) {
   if (!format) return -1;
-  char small[512];
   va_list args;
   va_start(args, format);
-  int length = std::vsnprintf(small, sizeof small, format, args);
+  detail::FormattedText formatted(format, args);
   va_end(args);
-  if (length < 0) return length;
-  if (static_cast<std::size_t>(length) < sizeof small) {
-    dos_write(small, static_cast<std::size_t>(length));
-    return length;
-  }
-  std::vector<char> large(static_cast<std::size_t>(length) + 1);
-  va_start(args, format);
-  std::vsnprintf(large.data(), large.size(), format, args);
-  va_end(args);
-  dos_write(large.data(), static_cast<std::size_t>(length));
-  return length;
+  dos_write(formatted.text(), formatted.size());
+  return formatted.length();
 }
 
 int dos_puts(const char* text) {

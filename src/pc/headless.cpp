@@ -64,13 +64,13 @@ std::size_t pending_input() {
 }
 
 std::uint8_t char_at(int col, int row) {
-  detail::Machine& m = detail::machine();
+  const detail::Machine& m = detail::machine();
   if (col < 0 || row < 0 || col >= m.mode->cols || row >= m.mode->rows) return 0;
   return detail::page_cells(m, detail::active_page(m))[(row * m.mode->cols + col) * 2];
 }
 
 std::uint8_t attr_at(int col, int row) {
-  detail::Machine& m = detail::machine();
+  const detail::Machine& m = detail::machine();
   if (col < 0 || row < 0 || col >= m.mode->cols || row >= m.mode->rows) return 0;
   return detail::page_cells(m, detail::active_page(m))[(row * m.mode->cols + col) * 2 + 1];
 }
@@ -110,7 +110,7 @@ int bells() {
 void set_owns_stdout(bool owns) {
   backend().owns = owns;
   detail::Machine& m = detail::machine();
-  // Re-attach so the standard output route follows the change.
+  // Standard output follows the change at once.
   if (m.live) detail::refresh_stdout_route();
 }
 

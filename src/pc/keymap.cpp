@@ -34,6 +34,13 @@ std::uint8_t letter_scan_code(char letter) {
   return 0;
 }
 
+std::uint8_t ascii_scan_code(std::uint8_t c) {
+  if (std::uint8_t scan = letter_scan_code(static_cast<char>(c))) return scan;
+  for (const Punctuation& key : punctuation)
+    if (c != 0 && std::strchr(key.plain_and_shifted, c)) return key.scan;
+  return 0;
+}
+
 std::uint16_t bios_word_for_byte(std::uint8_t c) {
   switch (c) {
     case '\r':
@@ -52,9 +59,7 @@ std::uint16_t bios_word_for_byte(std::uint8_t c) {
   }
   if (std::uint8_t scan = letter_scan_code(static_cast<char>(c))) return word(scan, c);
   if (c >= 1 && c <= 26) return word(letter_scans[c - 1], c);
-  for (const Punctuation& key : punctuation)
-    if (c != 0 && std::strchr(key.plain_and_shifted, c)) return word(key.scan, c);
-  return word(0, c);
+  return word(ascii_scan_code(c), c);
 }
 
 }  // namespace qorn::pc::detail

@@ -13,4 +13,8 @@ std::uint16_t bios_word_for_byte(std::uint8_t c);
 // The scan code of a letter key (either case), 0 for anything else.
 std::uint8_t letter_scan_code(char letter);
 
+// The scan code of the key that types this printable ASCII character, with or without
+// Shift: letters, digits, punctuation and the space bar; 0 for anything else.
+std::uint8_t ascii_scan_code(std::uint8_t c);
+
 }  // namespace qorn::pc::detail

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "pc/backend/ansi_glyphs.h"
 #include "pc/backend/ansi_writer.h"
+#include "pc/cp437.h"
 
 namespace {
 

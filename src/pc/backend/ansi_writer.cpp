@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "pc/backend/ansi_glyphs.h"
+#include "pc/cp437.h"
 
 namespace qorn::pc::detail {
 namespace {
@@ -117,8 +117,7 @@ void AnsiWriter::move_to(std::string& out, const ScreenImage& image, int row, in
           usable = false;
           break;
         }
-        const Glyph& g = cp437_glyph(cell[0]);
-        rewrite.append(g.bytes, g.length);
+        append_cp437(rewrite, cell[0]);
       }
       if (usable && rewrite.size() < best.size()) best = rewrite;
     } else if (col < col_ && col > 0) {
@@ -135,8 +134,7 @@ void AnsiWriter::put_cell(std::string& out, const ScreenImage& image, int row, i
   const std::uint8_t* cell = cell_at(image, row, col);
   move_to(out, image, row, col);
   append_rendition(out, pen_.rendition, pen_.known, rendition_for(cell[1], image.monochrome));
-  const Glyph& g = cp437_glyph(cell[0]);
-  out.append(g.bytes, g.length);
+  append_cp437(out, cell[0]);
   if (col + 1 >= cols_) {
     // In the last column the terminal may hold the cursor there waiting to wrap,
     // or (when wider than the picture) move on: either way, place it afresh.
@@ -229,8 +227,7 @@ std::string final_screen_text(const ScreenImage& image) {
     for (int col = 0; col < row_length[static_cast<std::size_t>(row)]; ++col) {
       const std::uint8_t* cell = cell_at(image, row, col);
       append_rendition(out, pen, pen_known, rendition_for(cell[1], image.monochrome));
-      const Glyph& g = cp437_glyph(cell[0]);
-      out.append(g.bytes, g.length);
+      append_cp437(out, cell[0]);
     }
     // Reset before the line ends so that colours never spill into the scroll-back.
     if (pen_known) out += "\x1b[0m";

@@ -4,7 +4,8 @@
 #include <cctype>
 #include <vector>
 
-#include "pc/backend/ansi_glyphs.h"
+#include "pc/cp437.h"
+#include "pc/keymap.h"
 
 namespace qorn::pc::detail {
 namespace {
@@ -19,62 +20,11 @@ std::uint16_t word(int scan, int character) {
   return static_cast<std::uint16_t>(((scan & 0xFF) << 8) | (character & 0xFF));
 }
 
-// Scan codes of the US keyboard, by the ASCII character the key types.
-int scan_for_ascii(std::uint8_t c) {
-  static constexpr char kRow1[] = "qwertyuiop";
-  static constexpr char kRow2[] = "asdfghjkl";
-  static constexpr char kRow3[] = "zxcvbnm";
-  static constexpr char kDigits[] = "1234567890-=";
-  static constexpr char kShiftedDigits[] = "!@#$%^&*()_+";
-  int lower = std::tolower(c);
-  for (int i = 0; kRow1[i]; ++i)
-    if (kRow1[i] == lower) return 0x10 + i;
-  for (int i = 0; kRow2[i]; ++i)
-    if (kRow2[i] == lower) return 0x1E + i;
-  for (int i = 0; kRow3[i]; ++i)
-    if (kRow3[i] == lower) return 0x2C + i;
-  for (int i = 0; kDigits[i]; ++i)
-    if (kDigits[i] == c || kShiftedDigits[i] == c) return 0x02 + i;
-  switch (c) {
-    case '[':
-    case '{':
-      return 0x1A;
-    case ']':
-    case '}':
-      return 0x1B;
-    case ';':
-    case ':':
-      return 0x27;
-    case '\'':
-    case '"':
-      return 0x28;
-    case '`':
-    case '~':
-      return 0x29;
-    case '\\':
-    case '|':
-      return 0x2B;
-    case ',':
-    case '<':
-      return 0x33;
-    case '.':
-    case '>':
-      return 0x34;
-    case '/':
-    case '?':
-      return 0x35;
-    case ' ':
-      return 0x39;
-    default:
-      return 0;
-  }
-}
-
 // Ctrl with a key that types a printable character; 0 when the PC has no such word.
 std::uint16_t word_for_ctrl_ascii(std::uint8_t c) {
   if (std::isalpha(c)) {
     int lower = std::tolower(c);
-    return word(scan_for_ascii(static_cast<std::uint8_t>(lower)), lower - 'a' + 1);
+    return word(ascii_scan_code(static_cast<std::uint8_t>(lower)), lower - 'a' + 1);
   }
   switch (c) {
     case '2':
@@ -129,6 +79,19 @@ std::uint16_t word_for_named(Named key, int f_number, int mods) {
   }};
   const CursorKey& k = kCursor[static_cast<std::size_t>(key)];
   return word(alt ? k.alt : ctrl ? k.ctrl : k.plain, 0);
+}
+
+// The final letters CSI and SS3 sequences share: the arrows, Home and End, F1-F4, and
+// rxvt's lower-case arrows, which add `rxvt_modifier`. 0 for any other letter.
+std::uint16_t word_for_final_letter(char letter, int mods, int rxvt_modifier) {
+  static constexpr Named kArrows[] = {Named::up, Named::down, Named::right, Named::left};
+  if (letter >= 'A' && letter <= 'D') return word_for_named(kArrows[letter - 'A'], 0, mods);
+  if (letter >= 'a' && letter <= 'd')
+    return word_for_named(kArrows[letter - 'a'], 0, mods | rxvt_modifier);
+  if (letter == 'H') return word_for_named(Named::home, 0, mods);
+  if (letter == 'F') return word_for_named(Named::end, 0, mods);
+  if (letter >= 'P' && letter <= 'S') return word_for_named(Named::f1, letter - 'P' + 1, mods);
+  return 0;
 }
 
 // A character with xterm's modifiers, as modifyOtherKeys and CSI u report it.
@@ -212,8 +175,8 @@ std::uint16_t word_for_byte(std::uint8_t byte) {
       break;
   }
   if (byte >= 1 && byte <= 26)
-    return word(scan_for_ascii(static_cast<std::uint8_t>('a' + byte - 1)), byte);
-  if (byte >= 0x20 && byte < 0x7F) return word(scan_for_ascii(byte), byte);
+    return word(ascii_scan_code(static_cast<std::uint8_t>('a' + byte - 1)), byte);
+  if (byte >= 0x20 && byte < 0x7F) return word(ascii_scan_code(byte), byte);
   return 0;
 }
 
@@ -236,7 +199,7 @@ std::uint16_t word_for_alt_byte(std::uint8_t byte) {
   // Alt with Ctrl-letter (ESC ^A) is still Alt and that letter.
   if (byte >= 1 && byte <= 26) byte = static_cast<std::uint8_t>('a' + byte - 1);
   if (byte < 0x20 || byte >= 0x7F) return 0;
-  int scan = scan_for_ascii(byte);
+  int scan = ascii_scan_code(byte);
   // The digit row's Alt words start at 78h for Alt-1.
   if (scan >= 0x02 && scan <= 0x0D) return word(scan + 0x76, 0);
   return scan ? word(scan, 0) : 0;
@@ -374,43 +337,12 @@ std::size_t InputParser::parse_csi(std::size_t start, bool alt) {
         break;  // bracketed-paste marks (200, 201) and keys the PC lacks
     }
   };
+  // rxvt sends Shift with an arrow as CSI a to CSI d.
+  if (std::uint16_t key = word_for_final_letter(final_byte, mods, kShift)) {
+    push_key(key);
+    return used;
+  }
   switch (final_byte) {
-    case 'A':
-      named(Named::up);
-      break;
-    case 'B':
-      named(Named::down);
-      break;
-    case 'C':
-      named(Named::right);
-      break;
-    case 'D':
-      named(Named::left);
-      break;
-    case 'H':
-      named(Named::home);
-      break;
-    case 'F':
-      named(Named::end);
-      break;
-    case 'a':
-      named(Named::up, kShift);
-      break;  // rxvt's Shift-arrows
-    case 'b':
-      named(Named::down, kShift);
-      break;
-    case 'c':
-      named(Named::right, kShift);
-      break;
-    case 'd':
-      named(Named::left, kShift);
-      break;
-    case 'P':
-    case 'Q':
-    case 'R':
-    case 'S':
-      function(final_byte - 'P' + 1);
-      break;
     case 'Z':
       push_key(0x0F00);
       break;
@@ -447,55 +379,16 @@ std::size_t InputParser::parse_ss3(std::size_t start, bool alt) {
   if (c < 0x20 || c >= 0x7F) return p;
   std::vector<int> n = parameters(params);
   int mods = (alt ? kAlt : 0) | modifiers_from(n, n.size() - 1);
-  auto named = [&](Named key, int extra = 0) { push_key(word_for_named(key, 0, mods | extra)); };
-  switch (c) {
-    case 'A':
-      named(Named::up);
-      break;
-    case 'B':
-      named(Named::down);
-      break;
-    case 'C':
-      named(Named::right);
-      break;
-    case 'D':
-      named(Named::left);
-      break;
-    case 'H':
-      named(Named::home);
-      break;
-    case 'F':
-      named(Named::end);
-      break;
-    case 'a':
-      named(Named::up, kCtrl);
-      break;  // rxvt's Ctrl-arrows
-    case 'b':
-      named(Named::down, kCtrl);
-      break;
-    case 'c':
-      named(Named::right, kCtrl);
-      break;
-    case 'd':
-      named(Named::left, kCtrl);
-      break;
-    case 'P':
-    case 'Q':
-    case 'R':
-    case 'S':
-      push_key(word_for_named(Named::f1, c - 'P' + 1, mods));
-      break;
-    case 'M':
-      push_key(alt ? 0x1C00 : 0x1C0D);
-      break;  // keypad Enter
-    default:
-      // The keypad in application mode: ESC O p to ESC O y are 0 to 9, and so on.
-      if (c >= 'j' && c <= 'y')
-        push_key(word_for_byte(static_cast<std::uint8_t>(c - 0x40)));
-      else if (c == 'X')
-        push_key(word_for_byte('='));
-      break;
-  }
+  // rxvt sends Ctrl with an arrow as SS3 a to SS3 d. The keypad in application mode
+  // sends SS3 M for Enter, SS3 p to SS3 y for 0 to 9, and so on.
+  if (std::uint16_t key = word_for_final_letter(static_cast<char>(c), mods, kCtrl))
+    push_key(key);
+  else if (c == 'M')
+    push_key(alt ? 0x1C00 : 0x1C0D);
+  else if (c >= 'j' && c <= 'y')
+    push_key(word_for_byte(static_cast<std::uint8_t>(c - 0x40)));
+  else if (c == 'X')
+    push_key(word_for_byte('='));
   return p + 1;
 }
 

@@ -216,6 +216,9 @@ bool TerminalBackend::wait_input(int timeout_ms) {
     pollfd fds[2] = {{hung_up_ ? -1 : tty_, POLLIN, 0}, {detail::session_wakeup_fd(), POLLIN, 0}};
     int ready = ::poll(fds, 2, wait);
     polled = true;
+    // The whole wait passed in silence: nothing more to look at until the next call, which
+    // takes any wake-up that came in the meantime before it polls.
+    if (ready == 0 && !parser_.has_partial()) return false;
     if (ready < 0 && errno != EINTR) return parser_.has_event();
     if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) read_terminal(fds[0].revents);
   }

@@ -1,0 +1,113 @@
+// date_convert reading an arbitrary source into every destination form.
+//
+// The first input byte picks the source form; the rest is the source: a text in a heap
+// block of exactly its length plus the terminator, or the bytes of a number or record in
+// a block of exactly its size. Each destination is a block of exactly the size its form
+// documents, filled with a pattern first so that a refusal can be seen to leave it alone.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include <qorn/date.h>
+#include <qorn/dateconv.h>
+#include <qorn/pc/dos.h>
+
+#include "fuzz_support.h"
+
+namespace {
+
+using qorn::fuzz::ExactBlock;
+using qorn::fuzz::ExactText;
+
+constexpr int kForms = 43;
+constexpr unsigned char kPattern = 0xA5;
+
+bool is_text(int form) {
+  return form <= 3 || form >= 11;
+}
+
+// Bytes a destination of the form needs: the longest text the header gives for it.
+std::size_t destination_size(int form) {
+  switch (form) {
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+      return sizeof(double);
+    case 9:
+      return sizeof(qorn::pc::date);
+    case 10:
+      return sizeof(qorn::ddate);
+    case 12:
+    case 39:
+      return qorn::date_convert_text_size;  // "September -32768, -32768"
+    case 11:
+    case 34:
+    case 35:
+    case 36:
+    case 37:
+    case 38:
+    case 40:
+    case 41:
+    case 42:
+    case 43:
+      return 19;
+    default:
+      return 21;  // the three-number texts: "-32768--32768--32768"
+  }
+}
+
+bool untouched(const unsigned char* block, std::size_t size) {
+  for (std::size_t i = 0; i < size; ++i)
+    if (block[i] != kPattern) return false;
+  return true;
+}
+
+void convert_to_all(const void* source, int stype, const char* source_text) {
+  for (int dtype = 1; dtype <= kForms; ++dtype) {
+    std::size_t size = destination_size(dtype);
+    ExactBlock out(size);
+    std::memset(out.data(), kPattern, size);
+    std::uint8_t done = qorn::date_convert(source, out.data(), static_cast<std::int16_t>(stype),
+                                           static_cast<std::int16_t>(dtype));
+    if (!done) {
+      if (!untouched(out.data(), size)) std::abort();
+      continue;
+    }
+    if (is_text(dtype) && !std::memchr(out.data(), 0, size)) std::abort();
+
+    // The same conversion in place, the source text in the destination's own buffer.
+    if (!source_text || !is_text(dtype)) continue;
+    std::size_t length = std::strlen(source_text);
+    std::size_t shared_size = std::max(length + 1, size);
+    ExactBlock shared(shared_size);
+    std::memset(shared.data(), kPattern, shared_size);
+    std::memcpy(shared.data(), source_text, length + 1);
+    if (qorn::date_convert(shared.data(), shared.data(), static_cast<std::int16_t>(stype),
+                           static_cast<std::int16_t>(dtype)) != 1)
+      std::abort();
+    if (std::strcmp(reinterpret_cast<char*>(shared.data()), reinterpret_cast<char*>(out.data())))
+      std::abort();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  qorn::fuzz::ByteReader input(data, size);
+  int stype = 1 + input.take() % kForms;
+  if (is_text(stype)) {
+    ExactText text(input.rest(), input.rest_size());
+    convert_to_all(text.c_str(), stype, text.c_str());
+    return 0;
+  }
+  std::size_t source_size = destination_size(stype);
+  if (input.rest_size() < source_size) return 0;
+  ExactBlock source(source_size);
+  std::memcpy(source.data(), input.rest(), source_size);
+  convert_to_all(source.data(), stype, nullptr);
+  return 0;
+}

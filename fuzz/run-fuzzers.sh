@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs every fuzz target for a bounded time, starting from its seed corpus in
+# fuzz/corpus/<target>/. New inputs go to <build>/fuzz/corpus/<target>/, crash inputs to
+# <build>/fuzz/artifacts/. Any crash fails the run.
+# Usage: fuzz/run-fuzzers.sh [build-dir] [seconds-per-target]
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+build="${1:-build-fuzz}"
+seconds="${2:-20}"
+
+status=0
+for target in input_parser_fuzz date_text_fuzz date_convert_fuzz time_convert_fuzz; do
+  binary="$build/fuzz/$target"
+  work="$build/fuzz/corpus/$target"
+  artifacts="$build/fuzz/artifacts/$target/"
+  mkdir -p "$work" "$artifacts"
+  echo "== $target: ${seconds}s"
+  if ! "$binary" -max_total_time="$seconds" -max_len=256 -timeout=10 -rss_limit_mb=1024 \
+      -print_final_stats=1 -artifact_prefix="$artifacts" "$work" "$here/corpus/$target" \
+      >"$build/fuzz/$target.log" 2>&1; then
+    tail -n 60 "$build/fuzz/$target.log"
+    echo "== $target FAILED: crash input in $artifacts"
+    status=1
+  else
+    grep -E '^stat::(number_of_executed_units|new_units_added)' "$build/fuzz/$target.log" || true
+  fi
+done
+exit $status
