@@ -23,10 +23,7 @@ HeadlessBackend& backend() {
 }  // namespace
 
 void install() {
-  auto fresh = std::make_unique<HeadlessBackend>();
-  HeadlessBackend* raw = fresh.get();
-  detail::register_headless(raw);
-  detail::attach_backend(std::move(fresh), true);
+  detail::attach_backend(std::make_unique<HeadlessBackend>(), true);
 }
 
 void push_key(std::uint16_t bios_word) {
