@@ -20,6 +20,13 @@ HeadlessBackend& backend() {
   return *current;
 }
 
+// A cell of the active page (0-based), or nullptr off the screen.
+const std::uint8_t* cell_at(int col, int row) {
+  const detail::Machine& m = detail::machine();
+  if (col < 0 || row < 0 || col >= m.mode->cols || row >= m.mode->rows) return nullptr;
+  return detail::page_cells(m, detail::active_page(m)) + (row * m.mode->cols + col) * 2;
+}
+
 }  // namespace
 
 void install() {
@@ -61,15 +68,13 @@ std::size_t pending_input() {
 }
 
 std::uint8_t char_at(int col, int row) {
-  const detail::Machine& m = detail::machine();
-  if (col < 0 || row < 0 || col >= m.mode->cols || row >= m.mode->rows) return 0;
-  return detail::page_cells(m, detail::active_page(m))[(row * m.mode->cols + col) * 2];
+  const std::uint8_t* cell = cell_at(col, row);
+  return cell ? cell[0] : 0;
 }
 
 std::uint8_t attr_at(int col, int row) {
-  const detail::Machine& m = detail::machine();
-  if (col < 0 || row < 0 || col >= m.mode->cols || row >= m.mode->rows) return 0;
-  return detail::page_cells(m, detail::active_page(m))[(row * m.mode->cols + col) * 2 + 1];
+  const std::uint8_t* cell = cell_at(col, row);
+  return cell ? cell[1] : 0;
 }
 
 std::string row_bytes(int row) {
