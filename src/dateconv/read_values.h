@@ -12,6 +12,9 @@
 #include "dateconv/truncate.h"
 
 namespace qorn::dateconv {
+
+// Calendar and Cal-Cent: the digit groups are taken apart in doubles, the day first, so a
+// fraction or an odd value splits the same way whatever its size.
 inline void read_calendar(double x, bool full_year, workdate* date) {
   std::int16_t year = truncate16(x / 10000.0);
   std::int16_t day = truncate16(x - std::floor(x / 100.0) * 100.0);
