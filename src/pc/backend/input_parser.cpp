@@ -128,35 +128,13 @@ int modifiers_from(const std::vector<int>& numbers, std::size_t index) {
 }  // namespace
 
 std::uint16_t word_for_byte(std::uint8_t byte) {
-  switch (byte) {
-    case 0x00:
-      return 0x0300;
-    case 0x08:
-    case 0x7F:
-      return 0x0E08;
-    case 0x09:
-      return 0x0F09;
-    case 0x0A:
-      return 0x1C0A;  // Ctrl-Enter: what a terminal sends for it, and Ctrl-J
-    case 0x0D:
-      return 0x1C0D;
-    case 0x1B:
-      return 0x011B;
-    case 0x1C:
-      return 0x2B1C;
-    case 0x1D:
-      return 0x1B1D;
-    case 0x1E:
-      return 0x071E;
-    case 0x1F:
-      return 0x0C1F;
-    default:
-      break;
-  }
-  if (byte >= 1 && byte <= 26)
-    return word(ascii_scan_code(static_cast<std::uint8_t>('a' + byte - 1)), byte);
-  if (byte >= 0x20 && byte < 0x7F) return word(ascii_scan_code(byte), byte);
-  return 0;
+  // A terminal sends a few keys as bytes that the keymap reads otherwise: NUL and 1Ch-1Fh
+  // are Ctrl with @, \, ], ^ and _; LF is Ctrl-Enter (and Ctrl-J); DEL is Backspace.
+  if (byte == 0x00 || (byte >= 0x1C && byte <= 0x1F))
+    return word_for_ctrl_ascii(static_cast<std::uint8_t>(byte + 0x40));
+  if (byte == 0x0A) return 0x1C0A;
+  if (byte == 0x7F) return 0x0E08;
+  return byte < 0x80 ? bios_word_for_byte(byte) : 0;
 }
 
 std::uint16_t word_for_alt_byte(std::uint8_t byte) {
