@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# qornrun's command line as its comment and --help describe it: every option works,
+# and a command line it cannot use says what is wrong with it.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+run="$QORN_BIN/qornrun"
+
+"$run" --help >"$E2E_TMP/out" 2>"$E2E_TMP/err" || fail "--help: status $?"
+grep -q "^usage: qornrun" "$E2E_TMP/out" || fail "--help not on standard output"
+[[ ! -s $E2E_TMP/err ]] || fail "--help wrote to standard error"
+
+# The documented options together, and -- before a program.
+screen=$("$run" --ansi --idle 3 --keys '{Down}' --keys '{Enter}' -- "$QORN_BIN/lufra")
+grep -qF "k =  2" <<<"$screen" || fail "two --keys scripts not typed one after the other"
+grep -qF $'\e[' <<<"$screen" || fail "--ansi gave no colours"
+screen=$("$run" --keys '{Alt-Q}{Esc}' "$QORN_BIN/sornik")
+grep -qF "k =    0" <<<"$screen" || fail "sornik did not end on {Esc}: $screen"
+
+# command line | what the message must say
+cases=(
+  "--bogus $QORN_BIN/lufra|unknown option --bogus"
+  "--keys|--keys needs a SCRIPT"
+  "--idle|--idle needs a number"
+  "--idle 0 $QORN_BIN/lufra|--idle needs a number from 1 to 1000000, not 0"
+  "--idle 5x $QORN_BIN/lufra|--idle needs a number from 1 to 1000000, not 5x"
+  "--idle 99999999999 $QORN_BIN/lufra|--idle needs a number from 1 to 1000000, not 99999999999"
+  "--keys y|no PROGRAM to run"
+  "--ansi|no PROGRAM to run"
+)
+for case in "${cases[@]}"; do
+  set +e
+  timeout 10 "$run" ${case%|*} >"$E2E_TMP/out" 2>"$E2E_TMP/err"
+  status=$?
+  set -e
+  [[ $status == 2 ]] || fail "qornrun ${case%|*}: status $status"
+  [[ ! -s $E2E_TMP/out ]] || fail "qornrun ${case%|*}: wrote to standard output"
+  grep -qF "qornrun: ${case#*|}" "$E2E_TMP/err" || fail "qornrun ${case%|*}: '$(cat "$E2E_TMP/err")'"
+  grep -qF "usage: qornrun" "$E2E_TMP/err" || fail "qornrun ${case%|*}: no usage line"
+done
+echo "PASS: qornrun's command line"
