@@ -1,5 +1,6 @@
 // The back end on the real controlling terminal: the emulated screen drawn by
 // our ANSI writer, keys and mouse reports read by our input parser.
+#include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -83,12 +84,14 @@ bool TerminalBackend::open() {
   if (open_) return true;
   tty_ = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (tty_ < 0) {
-    std::fprintf(stderr, "Cannot use the terminal /dev/tty: %s\n", std::strerror(errno));
+    std::fprintf(stderr, "%s: cannot use the terminal /dev/tty: %s\n",
+                 program_invocation_short_name, std::strerror(errno));
     return false;
   }
   std::string error;
   if (!detail::session_open(tty_, error)) {
-    std::fprintf(stderr, "Cannot use the terminal /dev/tty: %s\n", error.c_str());
+    std::fprintf(stderr, "%s: cannot use the terminal /dev/tty: %s\n",
+                 program_invocation_short_name, error.c_str());
     ::close(tty_);
     tty_ = -1;
     return false;
@@ -217,7 +220,10 @@ bool TerminalBackend::wait_input(int timeout_ms) {
           static_cast<int>(std::max<long long>(0, to_ms(partial_since_ + kEscapeDelay - now)));
       if (wait < 0 || escape < wait) wait = escape;
     }
-    pollfd fds[2] = {{hung_up_ ? -1 : tty_, POLLIN, 0}, {detail::session_wakeup_fd(), POLLIN, 0}};
+    // In the background (or not yet given the terminal) the keys are the shell's: a read
+    // would stop the program with SIGTTIN, so only the wake-ups are watched until then.
+    bool watch_tty = !hung_up_ && detail::session_live();
+    pollfd fds[2] = {{watch_tty ? tty_ : -1, POLLIN, 0}, {detail::session_wakeup_fd(), POLLIN, 0}};
     int ready = ::poll(fds, 2, wait);
     polled = true;
     // The whole wait passed in silence: nothing more to look at until the next call, which
