@@ -2,10 +2,15 @@
 // picture brought up to date before every wait, and the display given back at exit.
 #include "pc/machine.h"
 
+#include <errno.h>
+#include <sys/stat.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include <qorn/pc/stdout.h>
 
 #include "pc/backend/headless_backend.h"
 #include "pc/stdout_route.h"
@@ -15,6 +20,10 @@ namespace {
 
 MouseInterrupt mouse_service = nullptr;
 MouseSink mouse_sink = nullptr;
+// Standard output redirected to a file gets what was printed before each wait for a key,
+// so a Ctrl-C loses none of it. A pipe keeps it until the end: its reader may well write
+// to this same terminal, over the picture.
+bool stdout_is_file = false;
 
 void teletype_sink(const char* bytes, std::size_t count) {
   Machine& m = machine();
@@ -70,6 +79,8 @@ bool same_frame(const ScreenImage& a, const ScreenImage& b) {
 
 void go_live(Machine& m) {
   m.live = true;
+  struct stat out {};
+  stdout_is_file = ::fstat(1, &out) == 0 && S_ISREG(out.st_mode);
   if (!m.exit_hook_registered) {
     std::atexit(give_back_display);
     m.exit_hook_registered = true;
@@ -105,8 +116,8 @@ Machine& live_machine() {
   }
   if (!m.backend || !m.backend->open()) {
     std::fflush(stdout);
-    std::fputs("This program needs a terminal for its screen and keyboard; none is available.\n",
-               stderr);
+    std::fprintf(stderr, "%s: needs a terminal for its screen and keyboard; none is available.\n",
+                 program_invocation_short_name);
     std::exit(1);
   }
   if (headless) m.virtual_time = true;
@@ -160,6 +171,7 @@ void pump_input() {
 bool wait_for_input(int timeout_ms) {
   Machine& m = machine();
   if (!m.live) return false;
+  if (stdout_is_file) dos_flush();
   present();
   if (!m.backend->wait_input(timeout_ms)) return false;
   pump_input();
