@@ -165,13 +165,25 @@ bool translate(const char* script, std::string& tokens) {
   return true;
 }
 
-int usage() {
-  std::fputs(
-      "usage: qornrun [--ansi] [--idle N] [--keys SCRIPT]... [--] PROGRAM [ARGUMENTS...]\n"
-      "Runs PROGRAM on an in-memory screen, typing SCRIPT ({Enter}, {Esc}, {Down}, {F1},\n"
-      "{Alt-Q}, {idle 3}, {mouse 10 5 1}, {0x1C0D}, ...), and prints its final screen.\n",
-      stderr);
+constexpr char usage_text[] =
+    "usage: qornrun [--ansi] [--idle N] [--keys SCRIPT]... [--] PROGRAM [ARGUMENTS...]\n"
+    "Runs PROGRAM on an in-memory screen, typing SCRIPT ({Enter}, {Esc}, {Down}, {F1},\n"
+    "{Alt-Q}, {idle 3}, {mouse 10 5 1}, {0x1C0D}, ...), and prints its final screen.\n";
+
+// A command line that cannot be used: what is wrong, then how it is used.
+int usage_error(const std::string& problem) {
+  fail(problem);
+  std::fputs(usage_text, stderr);
   return 2;
+}
+
+// The same bound as {idle N} in a script.
+std::optional<long> idle_count(const char* text) {
+  char* end = nullptr;
+  errno = 0;
+  long n = std::strtol(text, &end, 10);
+  if (end == text || *end != 0 || errno != 0 || n < 1 || n > 1000000) return std::nullopt;
+  return n;
 }
 
 }  // namespace
@@ -189,21 +201,25 @@ int main(int argc, char** argv) {
     }
     if (arg == "--ansi") {
       ansi = true;
-    } else if (arg == "--keys" && i + 1 < argc) {
+    } else if (arg == "--keys") {
+      if (i + 1 >= argc) return usage_error("--keys needs a SCRIPT");
       if (!translate(argv[++i], tokens)) return 2;
-    } else if (arg == "--idle" && i + 1 < argc) {
-      idle = std::strtol(argv[++i], nullptr, 10);
-      if (idle < 1) return usage();
+    } else if (arg == "--idle") {
+      if (i + 1 >= argc) return usage_error("--idle needs a number N");
+      std::optional<long> n = idle_count(argv[++i]);
+      if (!n)
+        return usage_error(std::string("--idle needs a number from 1 to 1000000, not ") + argv[i]);
+      idle = *n;
     } else if (arg == "--help" || arg == "-h") {
-      usage();
+      std::fputs(usage_text, stdout);
       return 0;
     } else if (!arg.empty() && arg[0] == '-') {
-      return usage();
+      return usage_error("unknown option " + arg);
     } else {
       break;
     }
   }
-  if (i >= argc) return usage();
+  if (i >= argc) return usage_error("no PROGRAM to run");
   setenv("QORN_HEADLESS", "1", 1);
   setenv("QORN_HEADLESS_INPUT", tokens.c_str(), 1);
   setenv("QORN_HEADLESS_SCREEN", ansi ? "ansi" : "text", 1);
