@@ -4,7 +4,8 @@
 //
 //   qornrun [--ansi] [--idle N] [--keys SCRIPT]... [--] PROGRAM [ARGUMENTS...]
 //
-// SCRIPT is typed as it stands; {Name} is a named key: Enter, Esc, Tab, Backspace (BS),
+// SCRIPT is typed as it stands (characters beyond ASCII as their code-page-437 bytes, as a
+// terminal types them); {Name} is a named key: Enter, Esc, Tab, Backspace (BS),
 // Space, Up, Down, Left, Right, Home, End, PgUp, PgDn, Ins, Del, F1-F12, with Shift-, Ctrl- or
 // Alt- in front where the PC keyboard has the combination (Alt-Q, Ctrl-Left, Shift-F1,
 // Shift-Tab, Alt-1); {0x1C0D} is a raw BIOS word; {idle} or {idle N} lets the program find
@@ -31,6 +32,7 @@
 #include <optional>
 #include <string>
 
+#include "pc/cp437.h"
 #include "pc/keymap.h"
 
 namespace {
@@ -132,9 +134,39 @@ void add_word(std::string& tokens, std::uint16_t word) {
   for (int shift = 12; shift >= 0; shift -= 4) tokens += hex_digit(word >> shift);
 }
 
+// A UTF-8 character of the script typed as the terminal's parser gives it: its
+// code-page-437 byte without a scan code. The bytes it takes, or 0 when it is not a
+// UTF-8 character that code page has.
+std::size_t typed_character(const char* p, std::uint16_t& word) {
+  auto lead = static_cast<unsigned char>(*p);
+  std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                       : lead >= 0xE0 && lead <= 0xEF ? 3
+                       : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                      : 0;
+  if (length == 0) return 0;
+  char32_t code = lead & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
+  for (std::size_t i = 1; i < length; ++i) {
+    auto c = static_cast<unsigned char>(p[i]);  // the text's 0 ends this too
+    if ((c & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (c & 0x3F);
+  }
+  int byte = qorn::pc::detail::cp437_from_code_point(code);
+  if (byte <= 0) return 0;
+  word = static_cast<std::uint16_t>(byte);
+  return length;
+}
+
 // Turns a script into the tokens the emulated PC reads.
 bool translate(const char* script, std::string& tokens) {
   for (const char* p = script; *p; ++p) {
+    if (static_cast<unsigned char>(*p) >= 0x80) {
+      std::uint16_t word = 0;
+      std::size_t length = typed_character(p, word);
+      if (length == 0) return fail(std::string("no PC key types the character at: ") + p);
+      add_word(tokens, word);
+      p += length - 1;
+      continue;
+    }
     if (*p != '{') {
       add_word(tokens, qorn::pc::detail::bios_word_for_byte(static_cast<std::uint8_t>(*p)));
       continue;

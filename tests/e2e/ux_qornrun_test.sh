@@ -15,6 +15,17 @@ grep -qF $'\e[' <<<"$screen" || fail "--ansi gave no colours"
 screen=$("$run" --keys '{Alt-Q}{Esc}' "$QORN_BIN/sornik")
 grep -qF "k =    0" <<<"$screen" || fail "sornik did not end on {Esc}: $screen"
 
+# Characters beyond ASCII are typed as the PC has them, in code page 437; one it lacks
+# is refused rather than typed as the bytes of its UTF-8 form.
+screen=$("$run" --keys 'é£y' "$QORN_BIN/lufra") || fail "é and £ refused"
+grep -qF "k =  2" <<<"$screen" || fail "keys after é and £ lost: $screen"
+set +e
+"$run" --keys 'x☃' "$QORN_BIN/lufra" >/dev/null 2>"$E2E_TMP/err"
+status=$?
+set -e
+[[ $status == 2 ]] || fail "a character without a PC key: status $status"
+grep -qF "qornrun: no PC key types the character at: ☃" "$E2E_TMP/err" || fail "$(cat "$E2E_TMP/err")"
+
 # command line | what the message must say
 cases=(
   "--bogus $QORN_BIN/lufra|unknown option --bogus"
