@@ -35,11 +35,13 @@ void teletype_sink(const char* bytes, std::size_t count) {
   }
 }
 
-// Standard output back to fd 1 and the back end closed: the display is the host's again.
+// The back end closed, then standard output back to fd 1: the display is the host's again.
+// In that order, because going back to fd 1 flushes what is waiting for it, and a pipe's
+// reader writing to this terminal must do so after the picture is gone, not into it.
 void go_dark(Machine& m) {
-  set_teletype_sink(nullptr);
   m.live = false;
   if (m.backend) m.backend->close();
+  set_teletype_sink(nullptr);
 }
 
 void give_back_display() {
