@@ -35,21 +35,29 @@
 
 namespace {
 
+using qorn::pc::detail::CursorKey;
+
 struct NamedKey {
   const char* name;
   std::uint16_t plain, shift, ctrl, alt;  // 0: the combination does not exist
 };
 
 constexpr NamedKey named_keys[] = {
-    {"enter", 0x1C0D, 0x1C0D, 0x1C0A, 0},    {"esc", 0x011B, 0x011B, 0x011B, 0},
-    {"tab", 0x0F09, 0x0F00, 0, 0},           {"backspace", 0x0E08, 0x0E08, 0x0E7F, 0},
-    {"bs", 0x0E08, 0x0E08, 0x0E7F, 0},       {"space", 0x3920, 0x3920, 0x3920, 0x3920},
-    {"home", 0x4700, 0, 0x7700, 0x9700},     {"up", 0x4800, 0, 0x8D00, 0x9800},
-    {"pgup", 0x4900, 0, 0x8400, 0x9900},     {"left", 0x4B00, 0, 0x7300, 0x9B00},
-    {"right", 0x4D00, 0, 0x7400, 0x9D00},    {"end", 0x4F00, 0, 0x7500, 0x9F00},
-    {"down", 0x5000, 0, 0x9100, 0xA000},     {"pgdn", 0x5100, 0, 0x7600, 0xA100},
-    {"ins", 0x5200, 0, 0x9200, 0xA200},      {"del", 0x5300, 0, 0x9300, 0xA300},
-    {"f11", 0x8500, 0x8700, 0x8900, 0x8B00}, {"f12", 0x8600, 0x8800, 0x8A00, 0x8C00},
+    {"enter", 0x1C0D, 0x1C0D, 0x1C0A, 0}, {"esc", 0x011B, 0x011B, 0x011B, 0},
+    {"tab", 0x0F09, 0x0F00, 0, 0},        {"backspace", 0x0E08, 0x0E08, 0x0E7F, 0},
+    {"bs", 0x0E08, 0x0E08, 0x0E7F, 0},    {"space", 0x3920, 0x3920, 0x3920, 0x3920},
+};
+
+struct PadKey {
+  const char* name;
+  CursorKey key;
+};
+
+constexpr PadKey pad_keys[] = {
+    {"home", CursorKey::home}, {"up", CursorKey::up},          {"pgup", CursorKey::page_up},
+    {"left", CursorKey::left}, {"right", CursorKey::right},    {"end", CursorKey::end},
+    {"down", CursorKey::down}, {"pgdn", CursorKey::page_down}, {"ins", CursorKey::insert},
+    {"del", CursorKey::del},
 };
 
 std::string lower(std::string text) {
@@ -60,9 +68,8 @@ std::string lower(std::string text) {
 std::optional<std::uint16_t> function_key(const std::string& name, char modifier) {
   if (name.size() < 2 || name[0] != 'f') return std::nullopt;
   int n = std::atoi(name.c_str() + 1);
-  if (n < 1 || n > 10 || name != "f" + std::to_string(n)) return std::nullopt;
-  int base = modifier == 's' ? 0x54 : modifier == 'c' ? 0x5E : modifier == 'a' ? 0x68 : 0x3B;
-  return static_cast<std::uint16_t>((base + n - 1) << 8);
+  if (n < 1 || n > 12 || name != "f" + std::to_string(n)) return std::nullopt;
+  return qorn::pc::detail::function_key_word(n, modifier == 's', modifier == 'c', modifier == 'a');
 }
 
 // The BIOS word of a {Name}, or nothing when the name is unknown.
@@ -91,6 +98,11 @@ std::optional<std::uint16_t> key_word(const std::string& text) {
                                            : key.plain;
     if (word) return word;
     return std::nullopt;
+  }
+  for (const PadKey& pad : pad_keys) {
+    if (name != pad.name) continue;
+    if (modifier == 's') return std::nullopt;
+    return qorn::pc::detail::cursor_key_word(pad.key, modifier == 'c', modifier == 'a');
   }
   if (name.size() == 1 && modifier) {
     char c = name[0];

@@ -72,7 +72,8 @@ ddate* strtoddate(const char* s);
 // memory.
 char* ddatetostr(const ddate* dd);
 
-// "March 15, 1988" and "Mar 15, 1988" (the year is yr + 1900). Results are 20-byte
+// "March 15, 1988" and "Mar 15, 1988" (the year is yr + 1900 in 16-bit arithmetic,
+// so a yr above 30867 wraps to a negative year). Results are 20-byte
 // blocks. nullptr for a mo outside 0..11 (there is no month name for it), for a text
 // that would not fit 19 characters (only extreme da or yr values), a nullptr record
 // or no memory.

@@ -1,10 +1,14 @@
 // The key readers: one algorithm, upper-casing and multitasker pause as variants.
 #include <qorn/console.h>
 
-#include <cctype>
-
 namespace qorn {
 namespace {
+
+// Only a..z change: the PC's upper-casing knows nothing of the host's locale, so a byte
+// above 127 (a code-page-437 letter) stays as it came whatever locale the program set.
+int ascii_upper(int c) {
+  return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c;
+}
 
 std::int16_t read_key(std::uint8_t wait, bool upper, bool pause) {
   if (!wait && !pc::bioskey(1)) return 0;
@@ -12,7 +16,7 @@ std::int16_t read_key(std::uint8_t wait, bool upper, bool pause) {
     if (pause && _dvmajor) DESQpause();
   int word = pc::bioskey(0);
   int c = word & 0xFF;
-  if (c != 0) return static_cast<std::int16_t>(upper ? std::toupper(c) : c);
+  if (c != 0) return static_cast<std::int16_t>(upper ? ascii_upper(c) : c);
   return static_cast<std::int16_t>(256 + ((word >> 8) & 0xFF));
 }
 
@@ -33,7 +37,7 @@ std::int16_t inkeycdv(std::uint8_t wait) {
 
 std::int16_t tocapkey(std::int16_t key) {
   if ((key & 0xFF00) != 0) return key;
-  return static_cast<std::int16_t>(std::toupper(key));
+  return static_cast<std::int16_t>(ascii_upper(key));
 }
 
 }  // namespace qorn

@@ -12,12 +12,18 @@ namespace qorn {
 namespace {
 
 using date_support::is_digit;
+using date_support::narrow_long;
 using date_support::new_ddate;
 using date_support::read_number;
 using date_support::read_number_at;
 
 bool is_numeric_separator(char c) {
   return c == '-' || c == '/';
+}
+
+// The full year of a short one, in the 16-bit arithmetic of the record's fields.
+int full_year(std::int16_t yr) {
+  return narrow_long(yr + 1900).value;
 }
 
 // A new block of block_size bytes holding text; nullptr when it does not fit.
@@ -98,7 +104,7 @@ char* ddatetofull(const ddate* dd) {
   const char* name = monthexpand(dd->mo);
   if (!name) return nullptr;
   char text[48];
-  std::snprintf(text, sizeof text, "%s %d, %d", name, dd->da, dd->yr + 1900);
+  std::snprintf(text, sizeof text, "%s %d, %d", name, dd->da, full_year(dd->yr));
   return text_in_block(text, 20);
 }
 
@@ -107,7 +113,7 @@ char* ddatetoshort(const ddate* dd) {
   const char* name = monthexpand(dd->mo);
   if (!name) return nullptr;
   char text[48];
-  std::snprintf(text, sizeof text, "%.3s %d, %d", name, dd->da, dd->yr + 1900);
+  std::snprintf(text, sizeof text, "%.3s %d, %d", name, dd->da, full_year(dd->yr));
   return text_in_block(text, 20);
 }
 

@@ -41,18 +41,14 @@ bool write_form(const workdate& date, void* destination) {
 }
 
 // Every form number, for the switches below: each case runs the code made for its form.
-#define QORN_EACH_FORM(CASE)                                                                       \
-  CASE(1)                                                                                          \
-  CASE(2)                                                                                          \
-  CASE(3)                                                                                          \
-  CASE(4)                                                                                          \
-  CASE(5)                                                                                          \
-  CASE(6)                                                                                          \
-  CASE(7)                                                                                          \
-  CASE(8) CASE(9) CASE(10) CASE(11) CASE(12) CASE(13) CASE(14) CASE(15) CASE(16) CASE(17) CASE(18) \
-      CASE(19) CASE(20) CASE(21) CASE(22) CASE(23) CASE(24) CASE(25) CASE(26) CASE(27) CASE(28)    \
-          CASE(29) CASE(30) CASE(31) CASE(32) CASE(33) CASE(34) CASE(35) CASE(36) CASE(37)         \
-              CASE(38) CASE(39) CASE(40) CASE(41) CASE(42) CASE(43)
+// clang-format off
+#define QORN_EACH_FORM(CASE)                                                              \
+  CASE(1)  CASE(2)  CASE(3)  CASE(4)  CASE(5)  CASE(6)  CASE(7)  CASE(8)  CASE(9)  CASE(10) \
+  CASE(11) CASE(12) CASE(13) CASE(14) CASE(15) CASE(16) CASE(17) CASE(18) CASE(19) CASE(20) \
+  CASE(21) CASE(22) CASE(23) CASE(24) CASE(25) CASE(26) CASE(27) CASE(28) CASE(29) CASE(30) \
+  CASE(31) CASE(32) CASE(33) CASE(34) CASE(35) CASE(36) CASE(37) CASE(38) CASE(39) CASE(40) \
+  CASE(41) CASE(42) CASE(43)
+// clang-format on
 
 bool read_any(std::int16_t form, const void* source, workdate* date) {
 #define QORN_READ_CASE(n) \

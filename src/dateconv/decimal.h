@@ -22,7 +22,7 @@ struct number_at {
   std::int16_t value;
 };
 
-// Digits from p on, accumulated with the 16-bit wrap of the original int (the low 16 bits
+// Digits from p on, accumulated with the 16-bit wrap of an int (the low 16 bits
 // of a wider sum are the same).
 [[gnu::always_inline]] inline number_at read_digits(const char* p) {
   std::uint32_t n = 0;

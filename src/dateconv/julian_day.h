@@ -1,5 +1,6 @@
-// The two floors of the Julian day arithmetic, computed without floating point where the
-// result is known to be the same.
+// The two floors of the Julian day arithmetic, as integers: every term of a Julian day
+// number is a whole number far below 2^53, so adding them as integers and converting once
+// gives exactly the sum of the doubles.
 #pragma once
 
 #include <cmath>
@@ -24,9 +25,9 @@ inline constexpr std::int32_t month_floors[16] = {
     static_cast<std::int32_t>(30.6001 * 12), static_cast<std::int32_t>(30.6001 * 13),
     static_cast<std::int32_t>(30.6001 * 14), static_cast<std::int32_t>(30.6001 * 15)};
 
-inline double floor_30_6001(std::int16_t m) {
+inline std::int32_t floor_30_6001(std::int16_t m) {
   if (m >= 0 && m < 16) return month_floors[m];
-  return std::floor(30.6001 * m);
+  return static_cast<std::int32_t>(std::floor(30.6001 * m));
 }
 
 }  // namespace qorn::dateconv

@@ -12,6 +12,9 @@
 #include "dateconv/truncate.h"
 
 namespace qorn::dateconv {
+
+// Calendar and Cal-Cent: the digit groups are taken apart in doubles, the day first, so a
+// fraction or an odd value splits the same way whatever its size.
 inline void read_calendar(double x, bool full_year, workdate* date) {
   std::int16_t year = truncate16(x / 10000.0);
   std::int16_t day = truncate16(x - std::floor(x / 100.0) * 100.0);
@@ -34,10 +37,11 @@ inline void read_jule(double x, workdate* date) {
 }
 
 // The leap test sees the year as the number carries it: short for Jul-A, full for Jul-B.
-inline void read_julian(double x, bool full_year, workdate* date) {
-  std::int16_t y = truncate16(x / 1000.0);
-  double d = x - y * 1000.0;
+// The leap test comes first: no double has to be kept across the call.
+inline void read_julian(const double* source, bool full_year, workdate* date) {
+  std::int16_t y = truncate16(*source / 1000.0);
   bool leap = isleapyear(y) != 0;
+  double d = *source - y * 1000.0;
   if (leap && d == 60.0) {
     date->month = 2;
     date->day = 29;
@@ -65,7 +69,7 @@ inline bool read_value(const void* source, workdate* date) {
     read_jule(*static_cast<const double*>(source), date);
     return true;
   } else if constexpr (Kind == family::jula || Kind == family::julb) {
-    read_julian(*static_cast<const double*>(source), Kind == family::julb, date);
+    read_julian(static_cast<const double*>(source), Kind == family::julb, date);
     return true;
   } else if constexpr (Kind == family::dos_date) {
     const auto* record = static_cast<const pc::date*>(source);

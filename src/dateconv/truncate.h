@@ -1,4 +1,4 @@
-// Double to 16-bit int as the original's conversion did it: toward zero, low 16 bits kept.
+// Double to 16-bit int the way the date forms define it: toward zero, low 16 bits kept.
 #pragma once
 
 #include <cmath>

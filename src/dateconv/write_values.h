@@ -9,6 +9,7 @@
 #include "dateconv/julian_day.h"
 
 namespace qorn::dateconv {
+
 inline double jule_of(const workdate& date) {
   // January and February count as months 13 and 14 of the year before.
   std::int16_t y = static_cast<std::int16_t>(date.year + 1900);
@@ -19,7 +20,7 @@ inline double jule_of(const workdate& date) {
     m = static_cast<std::int16_t>(m + 13);
     y = static_cast<std::int16_t>(y - 1);
   }
-  return floor_365_25(y) + floor_30_6001(m) + date.day + 1720982.0;
+  return floor_365_25(y) + floor_30_6001(m) + date.day + 1720982;
 }
 
 // The leap test sees the working year, short or not, whichever form is written.

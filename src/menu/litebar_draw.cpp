@@ -37,7 +37,6 @@ void litemessage(LITEBAR* lb, std::int16_t oldlen) {
   const LITEITEM* item = lb->current;
   const std::int16_t len = message_length(item);
   const long wipe = oldlen > len ? oldlen - len : 0;
-  if (item->message == nullptr && wipe == 0) return;
   screen_text(lb->msg_x, lb->msg_y, item->message, static_cast<std::uint8_t>(lb->msg_attr), -1, 0,
               wipe, static_cast<std::uint8_t>(lb->normal_attr));
 }

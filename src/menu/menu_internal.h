@@ -57,8 +57,9 @@ bool picture_top_row(const Picture& pic, const char* frame, const char* title,
 // Writes text at 1-based window position (x, y), treating the window as one run of cells,
 // in attr with the character at hotpos in hot_attr, followed by pad blanks in pad_attr.
 // Nothing is written before the window's first cell or past its last, and the last cell
-// is written in place, so the window never scrolls. Leaves the attribute at the last one
-// used.
+// is written in place, so the window never scrolls. The cursor is first put at (x, y)
+// (when that cell is in the window) and attr set, even when nothing is written. Leaves the
+// attribute at the last one used.
 void screen_text(std::int16_t x, std::int16_t y, const char* text, std::uint8_t attr, long hotpos,
                  std::uint8_t hot_attr, long pad, std::uint8_t pad_attr);
 

@@ -52,7 +52,14 @@ void screen_text(std::int16_t x, std::int16_t y, const char* text, std::uint8_t 
   const long height = ts.winbottom - ts.wintop + 1;
   if (width <= 0 || height <= 0) return;
   Run run{0, width * height, (static_cast<long>(y) - 1) * width + (static_cast<long>(x) - 1)};
+  // The cursor goes to the start and the colour is set even when nothing follows: where a
+  // run leaves the cursor decides whether the caller's cursor position is put back.
   bool placed = false;
+  if (run.next >= 0 && run.next < run.cells) {
+    pc::gotoxy(static_cast<int>(run.next % width) + 1, static_cast<int>(run.next / width) + 1);
+    placed = true;
+  }
+  pc::textattr(attr);
   for (long i = 0; text != nullptr && text[i] != '\0'; ++i) {
     if (run.next >= run.cells) return;
     write_cell(ts, run, text[i], i == hotpos ? hot_attr : attr, placed);

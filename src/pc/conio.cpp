@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <utility>
 
 #include "pc/formatted_text.h"
 #include "pc/machine.h"
@@ -194,7 +195,7 @@ int gettext(int left, int top, int right, int bottom, void* destin) {
   detail::log_call("gettext(%d,%d,%d,%d)", left, top, right, bottom);
   if (!destin || !on_screen(m, left, top, right, bottom)) return 0;
   const int cols = m.mode->cols;
-  const std::uint8_t* cells = detail::page_cells(m, detail::active_page(m));
+  const std::uint8_t* cells = detail::page_cells(std::as_const(m), detail::active_page(m));
   auto* out = static_cast<std::uint8_t*>(destin);
   const std::size_t row_bytes = static_cast<std::size_t>(right - left + 1) * 2;
   for (int row = top - 1; row < bottom; ++row, out += row_bytes)

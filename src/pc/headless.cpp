@@ -20,13 +20,17 @@ HeadlessBackend& backend() {
   return *current;
 }
 
+// A cell of the active page (0-based), or nullptr off the screen.
+const std::uint8_t* cell_at(int col, int row) {
+  const detail::Machine& m = detail::machine();
+  if (col < 0 || row < 0 || col >= m.mode->cols || row >= m.mode->rows) return nullptr;
+  return detail::page_cells(m, detail::active_page(m)) + (row * m.mode->cols + col) * 2;
+}
+
 }  // namespace
 
 void install() {
-  auto fresh = std::make_unique<HeadlessBackend>();
-  HeadlessBackend* raw = fresh.get();
-  detail::register_headless(raw);
-  detail::attach_backend(std::move(fresh), true);
+  detail::attach_backend(std::make_unique<HeadlessBackend>(), true);
 }
 
 void push_key(std::uint16_t bios_word) {
@@ -64,15 +68,13 @@ std::size_t pending_input() {
 }
 
 std::uint8_t char_at(int col, int row) {
-  detail::Machine& m = detail::machine();
-  if (col < 0 || row < 0 || col >= m.mode->cols || row >= m.mode->rows) return 0;
-  return detail::page_cells(m, detail::active_page(m))[(row * m.mode->cols + col) * 2];
+  const std::uint8_t* cell = cell_at(col, row);
+  return cell ? cell[0] : 0;
 }
 
 std::uint8_t attr_at(int col, int row) {
-  detail::Machine& m = detail::machine();
-  if (col < 0 || row < 0 || col >= m.mode->cols || row >= m.mode->rows) return 0;
-  return detail::page_cells(m, detail::active_page(m))[(row * m.mode->cols + col) * 2 + 1];
+  const std::uint8_t* cell = cell_at(col, row);
+  return cell ? cell[1] : 0;
 }
 
 std::string row_bytes(int row) {
@@ -110,7 +112,7 @@ int bells() {
 void set_owns_stdout(bool owns) {
   backend().owns = owns;
   detail::Machine& m = detail::machine();
-  // Re-attach so the standard output route follows the change.
+  // Standard output follows the change at once.
   if (m.live) detail::refresh_stdout_route();
 }
 

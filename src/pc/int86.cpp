@@ -59,7 +59,10 @@ std::uint8_t peekb(std::uint16_t segment, std::uint16_t offset) {
 }
 
 void pokeb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
-  if (std::uint8_t* at = byte_at(segment, offset)) *at = value;
+  if (std::uint8_t* at = byte_at(segment, offset)) {
+    *at = value;
+    detail::machine().screen_touched = true;  // video memory or the BIOS's video state
+  }
 }
 
 std::uint16_t peek(std::uint16_t segment, std::uint16_t offset) {

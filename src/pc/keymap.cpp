@@ -26,7 +26,45 @@ std::uint16_t word(std::uint8_t scan, std::uint8_t c) {
   return static_cast<std::uint16_t>(scan << 8 | c);
 }
 
+struct PadScans {
+  std::uint8_t plain, ctrl, alt;
+};
+
+// By CursorKey.
+constexpr PadScans pad_scans[] = {
+    {0x48, 0x8D, 0x98},  // up
+    {0x50, 0x91, 0xA0},  // down
+    {0x4D, 0x74, 0x9D},  // right
+    {0x4B, 0x73, 0x9B},  // left
+    {0x47, 0x77, 0x97},  // home
+    {0x4F, 0x75, 0x9F},  // end
+    {0x49, 0x84, 0x99},  // page up
+    {0x51, 0x76, 0xA1},  // page down
+    {0x52, 0x92, 0xA2},  // insert
+    {0x53, 0x93, 0xA3},  // delete
+};
+
 }  // namespace
+
+std::uint16_t cursor_key_word(CursorKey key, bool ctrl, bool alt) {
+  const PadScans& scans = pad_scans[static_cast<int>(key)];
+  return word(alt ? scans.alt : ctrl ? scans.ctrl : scans.plain, 0);
+}
+
+std::uint16_t function_key_word(int number, bool shift, bool ctrl, bool alt) {
+  if (number < 1 || number > 12) return 0;
+  // F11 and F12 came with the enhanced keyboard, their words far from F1-F10's.
+  const int first = number <= 10 ? (alt     ? 0x68
+                                    : ctrl  ? 0x5E
+                                    : shift ? 0x54
+                                            : 0x3B)
+                                 : (alt     ? 0x8B
+                                    : ctrl  ? 0x89
+                                    : shift ? 0x87
+                                            : 0x85);
+  const int index = number <= 10 ? number - 1 : number - 11;
+  return word(static_cast<std::uint8_t>(first + index), 0);
+}
 
 std::uint8_t letter_scan_code(char letter) {
   if (letter >= 'a' && letter <= 'z') return letter_scans[letter - 'a'];

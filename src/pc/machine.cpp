@@ -26,13 +26,46 @@ void teletype_sink(const char* bytes, std::size_t count) {
   }
 }
 
+// Standard output back to fd 1 and the back end closed: the display is the host's again.
+void go_dark(Machine& m) {
+  set_teletype_sink(nullptr);
+  m.live = false;
+  if (m.backend) m.backend->close();
+}
+
 void give_back_display() {
   Machine& m = machine();
   if (!m.live) return;
   present();
-  set_teletype_sink(nullptr);
-  m.live = false;
-  if (m.backend) m.backend->close();
+  go_dark(m);
+}
+
+// The active page as the back end shows it, the cells still in video memory.
+ScreenImage screen_image(const Machine& m) {
+  ScreenImage image;
+  int page = active_page(m);
+  image.cells = page_cells(m, page);
+  image.cols = m.mode->cols;
+  image.rows = m.mode->rows;
+  image.cursor_col = cursor_col(m, page);
+  image.cursor_row = cursor_row(m, page);
+  std::uint16_t shape = cursor_shape(m);
+  int start = (shape >> 8) & 0x1F;
+  int end = shape & 0x1F;
+  int cell_lines = m.mode->monochrome ? 14 : 8;
+  image.cursor_visible = !(shape & 0x2000) && !m.mode->graphics && image.cursor_col < image.cols &&
+                         image.cursor_row < image.rows;
+  // The insert shapes (a half-cell block) show as a block, the underline shapes as a line.
+  image.cursor_block = end >= start && (end - start + 1) * 3 > cell_lines;
+  image.monochrome = m.mode->monochrome;
+  return image;
+}
+
+// Everything of two pictures but their cells.
+bool same_frame(const ScreenImage& a, const ScreenImage& b) {
+  return a.cols == b.cols && a.rows == b.rows && a.cursor_col == b.cursor_col &&
+         a.cursor_row == b.cursor_row && a.cursor_visible == b.cursor_visible &&
+         a.cursor_block == b.cursor_block && a.monochrome == b.monochrome;
 }
 
 void go_live(Machine& m) {
@@ -83,11 +116,7 @@ Machine& live_machine() {
 
 void attach_backend(std::unique_ptr<Backend> backend, bool virtual_time) {
   Machine& m = machine();
-  if (m.live) {
-    set_teletype_sink(nullptr);
-    m.live = false;
-    if (m.backend) m.backend->close();
-  }
+  if (m.live) go_dark(m);
   m.backend = std::move(backend);
   m.virtual_time = virtual_time;
   m.presented.valid = false;
@@ -98,40 +127,21 @@ void attach_backend(std::unique_ptr<Backend> backend, bool virtual_time) {
 void present() {
   Machine& m = machine();
   if (!m.live) return;
-  ScreenImage image;
-  int page = active_page(m);
-  image.cells = page_cells(m, page);
-  image.cols = m.mode->cols;
-  image.rows = m.mode->rows;
-  image.cursor_col = cursor_col(m, page);
-  image.cursor_row = cursor_row(m, page);
-  std::uint16_t shape = cursor_shape(m);
-  int start = (shape >> 8) & 0x1F;
-  int end = shape & 0x1F;
-  int cell_lines = m.mode->monochrome ? 14 : 8;
-  image.cursor_visible = !(shape & 0x2000) && !m.mode->graphics && image.cursor_col < image.cols &&
-                         image.cursor_row < image.rows;
-  // The insert shapes (a half-cell block) show as a block, the underline shapes as a line.
-  image.cursor_block = end >= start && (end - start + 1) * 3 > cell_lines;
-  image.monochrome = m.mode->monochrome;
-  // A program waiting for a key polls a hundred times a second; an unchanged picture is not
-  // sent again.
-  const std::size_t size = static_cast<std::size_t>(image.cols * image.rows * 2);
   PresentedImage& last = m.presented;
-  if (last.valid && last.cols == image.cols && last.rows == image.rows &&
-      last.cursor_col == image.cursor_col && last.cursor_row == image.cursor_row &&
-      last.cursor_visible == image.cursor_visible && last.cursor_block == image.cursor_block &&
-      last.monochrome == image.monochrome && std::memcmp(last.cells.data(), image.cells, size) == 0)
+  // A program waiting for a key polls a hundred times a second: when nothing was written
+  // since the last time there is nothing to compare, and an unchanged picture is not sent
+  // again.
+  if (last.valid && !m.screen_touched) return;
+  m.screen_touched = false;
+  const ScreenImage image = screen_image(m);
+  const std::size_t size = static_cast<std::size_t>(image.cols * image.rows * 2);
+  if (last.valid && same_frame(last.image, image) &&
+      std::memcmp(last.cells.data(), image.cells, size) == 0)
     return;
   last.valid = true;
   last.cells.assign(image.cells, image.cells + size);
-  last.cols = image.cols;
-  last.rows = image.rows;
-  last.cursor_col = image.cursor_col;
-  last.cursor_row = image.cursor_row;
-  last.cursor_visible = image.cursor_visible;
-  last.cursor_block = image.cursor_block;
-  last.monochrome = image.monochrome;
+  last.image = image;
+  last.image.cells = last.cells.data();
   m.backend->present(image);
 }
 

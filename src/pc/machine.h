@@ -33,8 +33,7 @@ const VideoMode* find_mode(int number);
 struct PresentedImage {
   bool valid = false;
   std::vector<std::uint8_t> cells;
-  int cols = 0, rows = 0, cursor_col = 0, cursor_row = 0;
-  bool cursor_visible = false, cursor_block = false, monochrome = false;
+  ScreenImage image;  // its cells point into `cells`
 };
 
 struct Machine {
@@ -55,6 +54,9 @@ struct Machine {
 
   std::unique_ptr<Backend> backend;
   PresentedImage presented;
+  // Set by everything that may change the picture (video memory, the video BIOS state);
+  // while it is clear, present() has nothing to compare.
+  bool screen_touched = true;
   bool live = false;          // the back end is open
   bool virtual_time = false;  // headless: delay() does not sleep
   bool exit_hook_registered = false;
@@ -91,7 +93,10 @@ MouseInterrupt mouse_interrupt();
 
 // --- Video memory ---
 int active_page(const Machine& m);  // the page byte, or 0 when the mode has no such page
-std::uint8_t* page_cells(Machine& m, int page);  // rows*cols character, attribute pairs
+// rows*cols character, attribute pairs. Writers take the mutable form, which marks the
+// screen touched; readers take the const one.
+const std::uint8_t* page_cells(const Machine& m, int page);
+std::uint8_t* page_cells(Machine& m, int page);
 int cursor_col(const Machine& m, int page);
 int cursor_row(const Machine& m, int page);
 void set_cursor(Machine& m, int page, int col, int row);  // stored as bytes, as the BIOS does

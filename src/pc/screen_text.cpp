@@ -1,29 +1,21 @@
 // The active page as UTF-8 text, plain or coloured.
 #include "pc/screen_text.h"
 
+#include "pc/backend/ansi_writer.h"
 #include "pc/cp437.h"
 
 namespace qorn::pc::detail {
 namespace {
 
-// DOS colours count blue as 1 and red as 4; ANSI the other way round.
-int ansi_colour(int dos) {
-  return ((dos & 1) << 2) | (dos & 2) | ((dos & 4) >> 2);
+// The SGR parameters of a DOS attribute in the terminal's colours, e.g. "0;97;44" for 1Fh.
+std::string sgr_for_attribute(std::uint8_t attribute) {
+  const Rendition r = rendition_for(attribute, false);
+  return "0;" + std::to_string(r.fg) + ';' + std::to_string(r.bg);
 }
 
 }  // namespace
 
-std::string sgr_for_attribute(std::uint8_t attribute) {
-  int fg = attribute & 0x0F;
-  int bg = (attribute >> 4) & 0x0F;  // bit 7 shows as a bright background
-  std::string sgr = "0;";
-  sgr += std::to_string((fg & 8 ? 90 : 30) + ansi_colour(fg & 7));
-  sgr += ';';
-  sgr += std::to_string((bg & 8 ? 100 : 40) + ansi_colour(bg & 7));
-  return sgr;
-}
-
-std::string screen_as_text(Machine& m) {
+std::string screen_as_text(const Machine& m) {
   const int cols = m.mode->cols;
   const std::uint8_t* cells = page_cells(m, active_page(m));
   std::string text;
@@ -41,7 +33,7 @@ std::string screen_as_text(Machine& m) {
   return text;
 }
 
-std::string screen_as_ansi(Machine& m) {
+std::string screen_as_ansi(const Machine& m) {
   const int cols = m.mode->cols;
   const std::uint8_t* cells = page_cells(m, active_page(m));
   std::string text;

@@ -8,10 +8,8 @@
 namespace qorn::pc::detail {
 
 // UTF-8, a line a row, trailing blanks and trailing empty rows left out.
-std::string screen_as_text(Machine& m);
+std::string screen_as_text(const Machine& m);
 // Every cell with its colours as ANSI SGR sequences, a reset at each line's end.
-std::string screen_as_ansi(Machine& m);
-// The SGR parameters of a DOS attribute, e.g. "0;97;44" for 1Fh.
-std::string sgr_for_attribute(std::uint8_t attribute);
+std::string screen_as_ansi(const Machine& m);
 
 }  // namespace qorn::pc::detail

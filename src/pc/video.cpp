@@ -2,6 +2,7 @@
 // teletype output.
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "pc/machine.h"
 
@@ -39,11 +40,16 @@ int active_page(const Machine& m) {
   return page < m.mode->pages ? page : 0;
 }
 
-std::uint8_t* page_cells(Machine& m, int page) {
+const std::uint8_t* page_cells(const Machine& m, int page) {
   if (m.mode->graphics) return m.graphics_text.data();
   if (m.mode->monochrome) return m.mono_ram.data();
   if (page < 0 || page >= m.mode->pages) page = 0;
   return m.colour_ram.data() + page * m.mode->page_size;
+}
+
+std::uint8_t* page_cells(Machine& m, int page) {
+  m.screen_touched = true;
+  return const_cast<std::uint8_t*>(page_cells(std::as_const(m), page));
 }
 
 int cursor_col(const Machine& m, int page) {
@@ -55,6 +61,7 @@ int cursor_row(const Machine& m, int page) {
 
 void set_cursor(Machine& m, int page, int col, int row) {
   if (page < 0 || page > 7) return;
+  m.screen_touched = true;
   m.bda[bda_cursor_pos + 2 * page] = static_cast<std::uint8_t>(col);
   m.bda[bda_cursor_pos + 2 * page + 1] = static_cast<std::uint8_t>(row);
 }
@@ -66,6 +73,7 @@ std::uint16_t cursor_shape(const Machine& m) {
 void set_video_mode(Machine& m, int number, bool clear) {
   const VideoMode* mode = find_mode(number);
   if (!mode) return;
+  m.screen_touched = true;
   if (m.mode && m.mode->number != number) m.last_mode = m.mode->number;
   m.mode = mode;
   m.bda[bda_video_mode] = static_cast<std::uint8_t>(number);

@@ -1,5 +1,5 @@
 // Interrupt 10h: the video BIOS services.
-#include <algorithm>
+#include <utility>
 
 #include "pc/machine.h"
 
@@ -31,6 +31,7 @@ void video_interrupt(Machine& m, REGS& regs) {
       set_video_mode(m, regs.h.al & 0x7F, !(regs.h.al & 0x80));
       break;
     case 0x01:
+      m.screen_touched = true;
       m.bda[bda_cursor_shape] = regs.h.cl;
       m.bda[bda_cursor_shape + 1] = regs.h.ch;
       break;
@@ -44,6 +45,7 @@ void video_interrupt(Machine& m, REGS& regs) {
       break;
     case 0x05:
       if (regs.h.al < m.mode->pages) {
+        m.screen_touched = true;
         m.bda[bda_active_page] = regs.h.al;
         std::uint16_t offset = static_cast<std::uint16_t>(regs.h.al * m.mode->page_size);
         m.bda[bda_page_offset] = static_cast<std::uint8_t>(offset);
@@ -63,7 +65,7 @@ void video_interrupt(Machine& m, REGS& regs) {
       int col = cursor_col(m, page);
       int row = cursor_row(m, page);
       if (col < cols && row < rows) {
-        const std::uint8_t* cell = page_cells(m, page) + (row * cols + col) * 2;
+        const std::uint8_t* cell = page_cells(std::as_const(m), page) + (row * cols + col) * 2;
         regs.h.al = cell[0];
         regs.h.ah = cell[1];
       }

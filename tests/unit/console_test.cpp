@@ -62,6 +62,15 @@ TEST_F(Console, CursorFunctionsIssueTheirRegisters) {
             (std::vector<std::string>{"int86(10h,AX=0300h,BX=0200h,CX=0000h,DX=0000h)",
                                       "int86(10h,AX=0100h,BX=0000h,CX=6607h,DX=0000h)",
                                       "int86(10h,AX=0200h,BX=0200h,CX=0000h,DX=163Ch)"}));
+  // cursor_on reads the shape again and sets it back even when the cursor already shows.
+  headless::clear_call_log();
+  cursor_on();
+  cursor_on();
+  EXPECT_EQ(headless::call_log(),
+            (std::vector<std::string>{"int86(10h,AX=0300h,BX=0200h,CX=0000h,DX=0000h)",
+                                      "int86(10h,AX=0100h,BX=0000h,CX=4607h,DX=0000h)",
+                                      "int86(10h,AX=0300h,BX=0200h,CX=0000h,DX=0000h)",
+                                      "int86(10h,AX=0100h,BX=0000h,CX=4607h,DX=0000h)"}));
 }
 
 TEST_F(Console, GotohvIgnoresTheWindow) {
@@ -135,6 +144,27 @@ TEST_F(Console, SettextinfoComparesWithTheStateReadFirst) {
   EXPECT_EQ(now.currmode, 7);
   EXPECT_EQ(now.winleft, 1);
   settextinfo(nullptr);
+}
+
+TEST_F(Console, SettextinfoRestoresModeThenWindowThenAttributeThenCursor) {
+  pc::window(10, 5, 20, 8);
+  pc::textattr(0x1E);
+  pc::gotoxy(3, 2);
+  TEXTSTATE ts{};
+  pc::gettextinfo(&ts);
+  pc::textmode(7);
+  pc::textattr(0x70);
+  pc::gotoxy(40, 20);
+  headless::set_call_log(true);
+  settextinfo(&ts);
+  // A mode switch resets the window and cursor, so it has to come before them.
+  EXPECT_EQ(calls(), (std::vector<std::string>{"textmode(3)", "window(10,5,20,8)", "textattr(30)",
+                                               "gotoxy(3,2)"}));
+  TEXTSTATE now{};
+  pc::gettextinfo(&now);
+  EXPECT_EQ(std::memcmp(&now, &ts, sizeof ts), 0);
+  EXPECT_EQ(headless::cursor().col, 11);
+  EXPECT_EQ(headless::cursor().row, 5);
 }
 
 TEST_F(Console, DisplayGlobalsHaveTheirBytes) {

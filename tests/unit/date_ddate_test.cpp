@@ -69,6 +69,8 @@ TEST(DdateToFullAndShort, MonthNameDayAndFullYear) {
                         {{88, 15, 2}, "March 15, 1988", "Mar 15, 1988"},
                         {{88, 30, 8}, "September 30, 1988", "Sep 30, 1988"},
                         {{101, 15, 0}, "January 15, 2001", "Jan 15, 2001"},
+                        // The full year is worked out in 16 bits, like the rest.
+                        {{32000, 1, 0}, "January 1, -31636", "Jan 1, -31636"},
                         // No month name outside 0..11.
                         {{88, 1, 12}, "<null>", "<null>"},
                         {{88, 1, -1}, "<null>", "<null>"},

@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -447,6 +448,29 @@ TEST(DateConvert, RoundTripsEveryDateFrom1900To2100) {
       }
     }
   EXPECT_EQ(dates, 2488128 - 2415080 + 1);
+}
+
+// Texts cut from date-like pieces, each in a buffer of exactly its own size, so that a
+// reader looking past the terminator shows up under AddressSanitizer.
+TEST(DateConvert, ReadsArbitraryTextsWithinTheirBounds) {
+  const char pieces[] = "0123456789-/ ,+\tMarchSeptemberJanDECmay";
+  std::mt19937 random(7);
+  std::uniform_int_distribution<std::size_t> length(0, 16);
+  std::uniform_int_distribution<std::size_t> piece(0, sizeof pieces - 2);
+  for (int i = 0; i < 20000; ++i) {
+    std::size_t n = length(random);
+    std::vector<char> text(n + 1, '\0');
+    for (std::size_t k = 0; k < n; ++k) text[k] = pieces[piece(random)];
+    for (int form : {1, 3, 11, 12, 13, 24, 33, 34, 35, 38, 39, 40, 43}) {
+      char out[qorn::date_convert_text_size + 8];
+      std::memset(out, '#', sizeof out);
+      if (date_convert(text.data(), out, static_cast<std::int16_t>(form), 39)) {
+        EXPECT_LT(std::strlen(out), qorn::date_convert_text_size);
+      } else {
+        for (char c : out) ASSERT_EQ(c, '#');
+      }
+    }
+  }
 }
 
 TEST(DateConvert, SourceAndDestinationMayBeOneBuffer) {

@@ -152,6 +152,39 @@ TEST(TimeValue, Examples) {
     EXPECT_NEAR(c.function(c.amount, c.rate, c.periods), c.expected, 1e-6) << c.name;
 }
 
+// Each formula runs its operations in the order given for it; the cases are chosen so
+// that the same formula regrouped would round to a different double.
+TEST(Finance, OperationsRunInTheirOrder) {
+  volatile double base = 1.1;  // pow at run time, as the library calls it
+  const double p2 = std::pow(base, 2.0);
+  const double p7 = std::pow(base, 7.0);
+  const double p30 = std::pow(base, 30.0);
+  struct Case {
+    const char* name;
+    double got, in_order, regrouped;
+  };
+  const Case cases[] = {
+      {"sum_year_digits_dep", qorn::sum_year_digits_dep(cost, salvage, life, 2),
+       (9 / 55.0) * 6000.0, 9 * 6000.0 / 55.0},
+      {"double_decline_bal_dep", qorn::double_decline_bal_dep(cost, 7, 1), (2.0 / 7) * cost,
+       2.0 * cost / 7},
+      {"accum_dep 2", qorn::accum_dep(cost, salvage, life, 6, 2),
+       0.0 + (10 / 55.0) * 6000.0 + (9 / 55.0) * 6000.0 + (8 / 55.0) * 6000.0 +
+           (7 / 55.0) * 6000.0 + (6 / 55.0) * 6000.0 + (5 / 55.0) * 6000.0,
+       45 * 6000.0 / 55.0},
+      {"accum_dep 3", qorn::accum_dep(cost, salvage, 7, 1, 3), (2.0 / 7) * (cost - 0.0) + 0.0,
+       2.0 * cost / 7},
+      {"PMT", qorn::PMT(1000.0, 0.1, 7), 0.1 / (1.0 - p7) * 1000.0, 1000.0 * 0.1 / (1.0 - p7)},
+      {"PVa", qorn::PVa(1000.0, 0.1, 2), ((1.0 - 1.0 / p2) / 0.1) * 1000.0,
+       1000.0 * (1.0 - 1.0 / p2) / 0.1},
+      {"FVa", qorn::FVa(1000.0, 0.1, 30), ((p30 - 1.0) * 1000.0) / 0.1, (p30 - 1.0) / 0.1 * 1000.0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.got, c.in_order) << c.name;
+    EXPECT_NE(c.in_order, c.regrouped) << c.name << ": the case does not tell the orders apart";
+  }
+}
+
 TEST(TimeValue, PaymentIsTheNegatedAnnuityOfTheAmount) {
   double payment = qorn::PMT(1000.0, 0.01, 12);
   EXPECT_NEAR(qorn::FVa(-payment, 0.01, 12), 1000.0, 1e-9);

@@ -244,12 +244,53 @@ TEST_F(LiteBar, BarMoveRedrawsItemsAndWipesTheLongerMessage) {
   EXPECT_EQ(box_text(1, 4, 5), "     ");
   EXPECT_EQ(box_attr(1, 4), kNormal);
 
-  // Between two items without messages nothing is written at the message place.
+  // Between two items without messages nothing is written at the message place: the
+  // cursor goes there in the message colour, and no character follows.
   hl::set_call_log(true);
   hl::push_keys({kLeft, kEsc});
   qorn::litebar_get(lb);
-  for (const std::string& call : hl::call_log()) EXPECT_NE(call, "gotoxy(2,5)");
+  const std::vector<std::string> log = hl::call_log();
+  std::size_t at = log.size();
+  for (std::size_t i = 0; i < log.size(); ++i) {
+    if (log[i] == "gotoxy(2,5)") at = i;
+  }
+  ASSERT_LT(at + 1, log.size());
+  EXPECT_EQ(log[at + 1], "textattr(79)");
+  for (std::size_t i = at + 1; i < log.size(); ++i) {
+    EXPECT_EQ(log[i].find("putch"), std::string::npos) << log[i];
+    EXPECT_EQ(log[i].find("cputs"), std::string::npos) << log[i];
+    EXPECT_EQ(log[i].find("puttext"), std::string::npos) << log[i];
+  }
+  EXPECT_EQ(box_text(1, 4, 12), std::string(12, ' '));
   EXPECT_EQ(lb->current->number, 4);
+  qorn::litebar_free(lb);
+}
+
+// The caller's cursor comes back by comparing it with where the run left the cursor in the
+// box, which is the message place after every bar move, message or not.
+TEST_F(LiteBar, CallersCursorComesBackAfterAMoveBetweenItemsWithoutMessages) {
+  qorn::pc::gotoxy(15, 4);  // where the bar's text ends in the box: (15, 4) there too
+  qorn::LITEBAR* lb = build(0, 4);
+  ASSERT_NE(lb, nullptr);
+  hl::push_keys({kRight, kEnter});  // Delta to Ecole, neither with a message
+  EXPECT_EQ(qorn::litebar_get(lb), 5);
+  EXPECT_EQ(hl::cursor().col, 14);
+  EXPECT_EQ(hl::cursor().row, 3);
+  qorn::litebar_free(lb);
+}
+
+TEST_F(LiteBar, UnavailableItemUnderTheBarAndAfterIt) {
+  qorn::LITEBAR* lb = build(0, 3);  // the bar starts on Gamma
+  ASSERT_NE(lb, nullptr);
+  hl::push_key(kEsc);
+  qorn::litebar_get(lb);
+  for (int i = 16; i <= 22; ++i) EXPECT_EQ(box_attr(i, 1), kUnavailHilite) << i;
+  hl::push_keys({kLeft, kRight, kLeft, kEsc});
+  qorn::litebar_get(lb);
+  EXPECT_EQ(box_attr(16, 1), kUnavail);
+  EXPECT_EQ(box_attr(17, 1), kHot);
+  EXPECT_EQ(box_attr(18, 1), kUnavail);
+  EXPECT_EQ(box_attr(9, 1), kHilite);
   qorn::litebar_free(lb);
 }
 

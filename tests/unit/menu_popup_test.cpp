@@ -166,6 +166,21 @@ TEST_F(Popup, BarMovesRedrawTwoRows) {
   qorn::popup_free(pm);
 }
 
+TEST_F(Popup, UnavailableRowUnderTheBarAndAfterIt) {
+  qorn::POPUP* pm = build(0x0025, 4, kHotWithDisabled);  // the bar starts on Disabled
+  ASSERT_NE(pm, nullptr);
+  hl::push_key(kEsc);
+  qorn::popup_get(pm);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(row_attr(7, i), kUnavailHilite) << i;
+  hl::push_keys({kDown, kEsc});
+  qorn::popup_get(pm);
+  EXPECT_EQ(row_attr(7, 0), kUnavail);
+  EXPECT_EQ(row_attr(7, 1), kHot);
+  EXPECT_EQ(row_attr(7, 15), kUnavail);
+  EXPECT_EQ(row_attr(8, 0), kHilite);
+  qorn::popup_free(pm);
+}
+
 TEST_F(Popup, HomeAndEndRedrawEvenInPlace) {
   qorn::POPUP* pm = build(kLufra);
   hl::push_key(kEsc);
@@ -199,6 +214,28 @@ TEST_F(Popup, EscapeUnder4000RestoresAndKeepsTheInteriorAsWindow) {
   EXPECT_EQ(ts.winright, 24);
   EXPECT_EQ(ts.winbottom, 13);
   EXPECT_TRUE(hl::cursor().visible);
+  qorn::popup_free(pm);
+}
+
+TEST_F(Popup, TheScreenPutBackIsTheOneOfBuildTime) {
+  fill_screen();
+  const std::vector<std::uint8_t> at_build = screen_cells();
+  qorn::POPUP* pm = build(0x4027);
+  ASSERT_NE(pm, nullptr);
+  std::vector<std::uint8_t> changed(80 * 25 * 2, 0x1E);
+  qorn::pc::puttext(1, 1, 80, 25, changed.data());
+  for (int row = 3; row < 14; ++row) {  // the box, 0-based rows 3..13, columns 7..24
+    for (int col = 7; col < 25; ++col) {
+      const std::size_t i = static_cast<std::size_t>(row * 80 + col) * 2;
+      changed[i] = at_build[i];
+      changed[i + 1] = at_build[i + 1];
+    }
+  }
+  hl::push_text("y");
+  EXPECT_EQ(qorn::popup_get(pm), 2);  // stays open
+  hl::push_key(kEsc);
+  EXPECT_EQ(qorn::popup_get(pm), 0);
+  EXPECT_EQ(screen_cells(), changed);
   qorn::popup_free(pm);
 }
 

@@ -136,6 +136,13 @@ TEST(Statistics, ElementZeroIsNotRead) {
   EXPECT_NEAR(qorn::stddev(3, v), 0.816497, 1e-6);
 }
 
+TEST(Statistics, SumsFromTheLastElementDown) {
+  // From element n down to 1: -1e16 + 1e16 leaves room for the 1.0; from 1 up, the 1.0
+  // would vanish into 1e16 and the mean would be 0.
+  const double v[] = {0.0, 1.0, 1.0e16, -1.0e16};
+  EXPECT_EQ(qorn::average(3, v), 1.0 / 3.0);
+}
+
 TEST(Statistics, OneValueAndSpreads) {
   const double one[] = {0.0, 42.0};
   EXPECT_EQ(qorn::average(1, one), 42.0);

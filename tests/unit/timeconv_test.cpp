@@ -164,6 +164,22 @@ TEST(TimeConvert, DoublesSplitIntoFields) {
   EXPECT_EQ(double_to_text(-1.5, 9, 6), "0:00:-1.50");
 }
 
+// Minutes, hours and days reach hundredths through one rounded multiplication per
+// unit (24, 60, 60, 100), not through a single factor: the hundredths show it.
+TEST(TimeConvert, DoublesReachHundredthsOneUnitAtATime) {
+  struct {
+    double value;
+    int form;
+    const char* expected;  // one multiplication by the whole factor would give the other
+  } cases[] = {
+      {33.0 / 6000.0, 10, "00:00:00.32"},    // x 6000 at once: .33
+      {31.0 / 360000.0, 11, "00:00:00.31"},  // x 360000 at once: .30
+      {7.0 / 8640000.0, 12, "00:00:00.06"},  // x 8640000 at once: .07
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(double_to_text(c.value, c.form, 21), c.expected) << "form " << c.form;
+}
+
 TEST(TimeConvert, DoublesKeepLowSixteenBitsAndIgnoreNonNumbers) {
   // Far out of range, the fields are still 16-bit integers and the text stays bounded.
   EXPECT_LE(double_to_text(1e300, 8, 5).size(), qorn::timeconv_detail::longest_time_text(5));

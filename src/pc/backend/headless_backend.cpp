@@ -11,8 +11,6 @@
 namespace qorn::pc::detail {
 namespace {
 
-HeadlessBackend* current = nullptr;
-
 // The runner's script: tokens separated by blanks, kXXXX a BIOS word in hex, iN N idle polls,
 // mC,R,B a mouse report.
 void parse_script(const char* script, std::deque<HeadlessBackend::Item>& queue) {
@@ -45,7 +43,7 @@ void parse_script(const char* script, std::deque<HeadlessBackend::Item>& queue) 
 }  // namespace
 
 HeadlessBackend* headless_backend() {
-  return current;
+  return dynamic_cast<HeadlessBackend*>(machine().backend.get());
 }
 
 void HeadlessBackend::close() {
@@ -101,12 +99,7 @@ std::unique_ptr<Backend> make_headless_from_environment() {
   const char* format = std::getenv("QORN_HEADLESS_SCREEN");
   backend->dump_on_close = true;
   backend->dump_ansi = format && std::strcmp(format, "ansi") == 0;
-  current = backend.get();
   return backend;
-}
-
-void register_headless(HeadlessBackend* backend) {
-  current = backend;
 }
 
 }  // namespace qorn::pc::detail

@@ -44,12 +44,11 @@ class HeadlessBackend : public Backend {
   bool dump_ansi = false;
 };
 
-// The back end the current process runs on when it is headless, or nullptr.
+// The machine's back end when it is the headless one, or nullptr.
 HeadlessBackend* headless_backend();
 
 // The headless runner's back end, when the environment asks for one (QORN_HEADLESS=1, see
 // tools/qornrun.cpp); nullptr otherwise.
 std::unique_ptr<Backend> make_headless_from_environment();
-void register_headless(HeadlessBackend* backend);
 
 }  // namespace qorn::pc::detail

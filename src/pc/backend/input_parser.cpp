@@ -1,6 +1,5 @@
 #include "pc/backend/input_parser.h"
 
-#include <array>
 #include <cctype>
 #include <vector>
 
@@ -48,55 +47,35 @@ std::uint16_t word_for_ctrl_ascii(std::uint8_t c) {
   }
 }
 
-enum class Named { up, down, right, left, home, end, page_up, page_down, insert, del, f1 };
+bool has_alt(int mods) {
+  return (mods & (kAlt | kMeta)) != 0;
+}
 
-struct CursorKey {
-  std::uint8_t plain, ctrl, alt;
-};
+std::uint16_t word_for_cursor(CursorKey key, int mods) {
+  return cursor_key_word(key, (mods & kCtrl) != 0, has_alt(mods));
+}
 
-std::uint16_t word_for_named(Named key, int f_number, int mods) {
-  bool alt = (mods & (kAlt | kMeta)) != 0;
-  bool ctrl = (mods & kCtrl) != 0;
-  bool shift = (mods & kShift) != 0;
-  if (key == Named::f1) {
-    // The BIOS looks at Alt first, then Ctrl, then Shift.
-    int i = f_number - 1;
-    if (i < 10) return word(alt ? 0x68 + i : ctrl ? 0x5E + i : shift ? 0x54 + i : 0x3B + i, 0);
-    int eleven = i - 10;  // 0 for F11, 1 for F12
-    return word((alt ? 0x8B : ctrl ? 0x89 : shift ? 0x87 : 0x85) + eleven, 0);
-  }
-  static constexpr std::array<CursorKey, 10> kCursor = {{
-      {0x48, 0x8D, 0x98},  // up
-      {0x50, 0x91, 0xA0},  // down
-      {0x4D, 0x74, 0x9D},  // right
-      {0x4B, 0x73, 0x9B},  // left
-      {0x47, 0x77, 0x97},  // home
-      {0x4F, 0x75, 0x9F},  // end
-      {0x49, 0x84, 0x99},  // page up
-      {0x51, 0x76, 0xA1},  // page down
-      {0x52, 0x92, 0xA2},  // insert
-      {0x53, 0x93, 0xA3},  // delete
-  }};
-  const CursorKey& k = kCursor[static_cast<std::size_t>(key)];
-  return word(alt ? k.alt : ctrl ? k.ctrl : k.plain, 0);
+std::uint16_t word_for_function(int number, int mods) {
+  return function_key_word(number, (mods & kShift) != 0, (mods & kCtrl) != 0, has_alt(mods));
 }
 
 // The final letters CSI and SS3 sequences share: the arrows, Home and End, F1-F4, and
 // rxvt's lower-case arrows, which add `rxvt_modifier`. 0 for any other letter.
 std::uint16_t word_for_final_letter(char letter, int mods, int rxvt_modifier) {
-  static constexpr Named kArrows[] = {Named::up, Named::down, Named::right, Named::left};
-  if (letter >= 'A' && letter <= 'D') return word_for_named(kArrows[letter - 'A'], 0, mods);
+  static constexpr CursorKey kArrows[] = {CursorKey::up, CursorKey::down, CursorKey::right,
+                                          CursorKey::left};
+  if (letter >= 'A' && letter <= 'D') return word_for_cursor(kArrows[letter - 'A'], mods);
   if (letter >= 'a' && letter <= 'd')
-    return word_for_named(kArrows[letter - 'a'], 0, mods | rxvt_modifier);
-  if (letter == 'H') return word_for_named(Named::home, 0, mods);
-  if (letter == 'F') return word_for_named(Named::end, 0, mods);
-  if (letter >= 'P' && letter <= 'S') return word_for_named(Named::f1, letter - 'P' + 1, mods);
+    return word_for_cursor(kArrows[letter - 'a'], mods | rxvt_modifier);
+  if (letter == 'H') return word_for_cursor(CursorKey::home, mods);
+  if (letter == 'F') return word_for_cursor(CursorKey::end, mods);
+  if (letter >= 'P' && letter <= 'S') return word_for_function(letter - 'P' + 1, mods);
   return 0;
 }
 
 // A character with xterm's modifiers, as modifyOtherKeys and CSI u report it.
 std::uint16_t word_for_modified_char(int code, int mods) {
-  bool alt = (mods & (kAlt | kMeta)) != 0;
+  bool alt = has_alt(mods);
   bool ctrl = (mods & kCtrl) != 0;
   bool shift = (mods & kShift) != 0;
   switch (code) {
@@ -149,35 +128,13 @@ int modifiers_from(const std::vector<int>& numbers, std::size_t index) {
 }  // namespace
 
 std::uint16_t word_for_byte(std::uint8_t byte) {
-  switch (byte) {
-    case 0x00:
-      return 0x0300;
-    case 0x08:
-    case 0x7F:
-      return 0x0E08;
-    case 0x09:
-      return 0x0F09;
-    case 0x0A:
-      return 0x1C0A;  // Ctrl-Enter: what a terminal sends for it, and Ctrl-J
-    case 0x0D:
-      return 0x1C0D;
-    case 0x1B:
-      return 0x011B;
-    case 0x1C:
-      return 0x2B1C;
-    case 0x1D:
-      return 0x1B1D;
-    case 0x1E:
-      return 0x071E;
-    case 0x1F:
-      return 0x0C1F;
-    default:
-      break;
-  }
-  if (byte >= 1 && byte <= 26)
-    return word(ascii_scan_code(static_cast<std::uint8_t>('a' + byte - 1)), byte);
-  if (byte >= 0x20 && byte < 0x7F) return word(ascii_scan_code(byte), byte);
-  return 0;
+  // A terminal sends a few keys as bytes that the keymap reads otherwise: NUL and 1Ch-1Fh
+  // are Ctrl with @, \, ], ^ and _; LF is Ctrl-Enter (and Ctrl-J); DEL is Backspace.
+  if (byte == 0x00 || (byte >= 0x1C && byte <= 0x1F))
+    return word_for_ctrl_ascii(static_cast<std::uint8_t>(byte + 0x40));
+  if (byte == 0x0A) return 0x1C0A;
+  if (byte == 0x7F) return 0x0E08;
+  return byte < 0x80 ? bios_word_for_byte(byte) : 0;
 }
 
 std::uint16_t word_for_alt_byte(std::uint8_t byte) {
@@ -250,7 +207,7 @@ std::size_t InputParser::parse_csi(std::size_t start, bool alt) {
     // The Linux console's F1-F5: ESC [ [ A to ESC [ [ E.
     if (p + 1 >= pending_.size()) return 0;
     char c = pending_[p + 1];
-    if (c >= 'A' && c <= 'E') push_key(word_for_named(Named::f1, c - 'A' + 1, alt ? kAlt : 0));
+    if (c >= 'A' && c <= 'E') push_key(word_for_function(c - 'A' + 1, alt ? kAlt : 0));
     return p + 2;
   }
   std::string params;
@@ -286,31 +243,29 @@ std::size_t InputParser::parse_csi(std::size_t start, bool alt) {
 
   std::vector<int> n = parameters(params);
   int mods = modifiers_from(n, 1) | (alt ? kAlt : 0);
-  auto named = [&](Named key, int extra = 0) { push_key(word_for_named(key, 0, mods | extra)); };
-  auto function = [&](int number, int extra = 0) {
-    push_key(word_for_named(Named::f1, number, mods | extra));
-  };
+  auto named = [&](CursorKey key, int extra) { push_key(word_for_cursor(key, mods | extra)); };
+  auto function = [&](int number, int extra) { push_key(word_for_function(number, mods | extra)); };
   auto tilde_key = [&](int extra) {
     switch (n[0]) {
       case 1:
       case 7:
-        named(Named::home, extra);
+        named(CursorKey::home, extra);
         break;
       case 2:
-        named(Named::insert, extra);
+        named(CursorKey::insert, extra);
         break;
       case 3:
-        named(Named::del, extra);
+        named(CursorKey::del, extra);
         break;
       case 4:
       case 8:
-        named(Named::end, extra);
+        named(CursorKey::end, extra);
         break;
       case 5:
-        named(Named::page_up, extra);
+        named(CursorKey::page_up, extra);
         break;
       case 6:
-        named(Named::page_down, extra);
+        named(CursorKey::page_down, extra);
         break;
       case 11:
       case 12:

@@ -51,6 +51,10 @@ class TerminalBackend final : public Backend {
   void take_wakeups();
   void read_terminal(short poll_events);
   bool fits() const { return term_cols_ >= image_.cols && term_rows_ >= image_.rows; }
+  // Bytes held back (an Esc, half a sequence) have waited long enough for the rest.
+  bool partial_expired() const {
+    return parser_.has_partial() && Clock::now() >= partial_since_ + kEscapeDelay;
+  }
 
   int tty_ = -1;
   bool open_ = false;
@@ -201,7 +205,7 @@ bool TerminalBackend::wait_input(int timeout_ms) {
     if (parser_.has_event()) return true;
     take_wakeups();
     Clock::time_point now = Clock::now();
-    if (parser_.has_partial() && now >= partial_since_ + kEscapeDelay) {
+    if (partial_expired()) {
       parser_.flush();
       continue;
     }
@@ -216,6 +220,9 @@ bool TerminalBackend::wait_input(int timeout_ms) {
     pollfd fds[2] = {{hung_up_ ? -1 : tty_, POLLIN, 0}, {detail::session_wakeup_fd(), POLLIN, 0}};
     int ready = ::poll(fds, 2, wait);
     polled = true;
+    // The whole wait passed in silence: nothing more to look at until the next call, which
+    // takes any wake-up that came in the meantime before it polls.
+    if (ready == 0 && !parser_.has_partial()) return false;
     if (ready < 0 && errno != EINTR) return parser_.has_event();
     if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) read_terminal(fds[0].revents);
   }
@@ -224,9 +231,7 @@ bool TerminalBackend::wait_input(int timeout_ms) {
 bool TerminalBackend::next_event(InputEvent& event) {
   // No read here: wait_input() takes everything the terminal has, and callers ask it
   // before they drain the events, so a read here would only double the system calls.
-  if (!parser_.has_event() && parser_.has_partial() &&
-      Clock::now() >= partial_since_ + kEscapeDelay)
-    parser_.flush();
+  if (!parser_.has_event() && partial_expired()) parser_.flush();
   return parser_.next(event);
 }
 

@@ -320,8 +320,9 @@ int session_wakeup_fd() {
 bool session_take_wakeups() {
   if (g_pipe[0] < 0 || !g_woken) return false;
   g_woken = 0;
+  // A short read has emptied the pipe: no second read to hear it is empty.
   char buffer[64];
-  while (::read(g_pipe[0], buffer, sizeof buffer) > 0) {
+  while (::read(g_pipe[0], buffer, sizeof buffer) == static_cast<ssize_t>(sizeof buffer)) {
   }
   return true;
 }
