@@ -101,7 +101,8 @@ int cursor_col(const Machine& m, int page);
 int cursor_row(const Machine& m, int page);
 void set_cursor(Machine& m, int page, int col, int row);  // stored as bytes, as the BIOS does
 std::uint16_t cursor_shape(const Machine& m);
-void set_video_mode(Machine& m, int number, bool clear);  // unknown numbers ignored
+void put_bda_word(Machine& m, int offset, std::uint16_t value);  // little-endian, as the PC
+void set_video_mode(Machine& m, int number, bool clear);         // unknown numbers ignored
 // Scrolls a rectangle (0-based, inclusive, clipped to the screen) of the active page up
 // (lines > 0) or down (lines < 0); 0 or more than its height blanks it.
 void scroll_rect(Machine& m, int left, int top, int right, int bottom, int lines,

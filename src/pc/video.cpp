@@ -15,11 +15,6 @@ constexpr VideoMode modes[] = {
     {6, 80, 25, 1, 0x1000, true, false},  {7, 80, 25, 1, 0x1000, false, true},
 };
 
-void put_word(Machine& m, int offset, std::uint16_t value) {
-  m.bda[offset] = static_cast<std::uint8_t>(value);
-  m.bda[offset + 1] = static_cast<std::uint8_t>(value >> 8);
-}
-
 void blank_cells(std::uint8_t* cells, int count, std::uint8_t attribute) {
   for (int i = 0; i < count; ++i) {
     cells[2 * i] = ' ';
@@ -66,6 +61,11 @@ void set_cursor(Machine& m, int page, int col, int row) {
   m.bda[bda_cursor_pos + 2 * page + 1] = static_cast<std::uint8_t>(row);
 }
 
+void put_bda_word(Machine& m, int offset, std::uint16_t value) {
+  m.bda[offset] = static_cast<std::uint8_t>(value);
+  m.bda[offset + 1] = static_cast<std::uint8_t>(value >> 8);
+}
+
 std::uint16_t cursor_shape(const Machine& m) {
   return static_cast<std::uint16_t>(m.bda[bda_cursor_shape] | m.bda[bda_cursor_shape + 1] << 8);
 }
@@ -77,11 +77,11 @@ void set_video_mode(Machine& m, int number, bool clear) {
   if (m.mode && m.mode->number != number) m.last_mode = m.mode->number;
   m.mode = mode;
   m.bda[bda_video_mode] = static_cast<std::uint8_t>(number);
-  put_word(m, bda_columns, static_cast<std::uint16_t>(mode->cols));
-  put_word(m, bda_page_size, mode->page_size);
-  put_word(m, bda_page_offset, 0);
+  put_bda_word(m, bda_columns, static_cast<std::uint16_t>(mode->cols));
+  put_bda_word(m, bda_page_size, mode->page_size);
+  put_bda_word(m, bda_page_offset, 0);
   for (int page = 0; page < 8; ++page) set_cursor(m, page, 0, 0);
-  put_word(m, bda_cursor_shape, mode->monochrome ? 0x0B0C : 0x0607);
+  put_bda_word(m, bda_cursor_shape, mode->monochrome ? 0x0B0C : 0x0607);
   m.bda[bda_active_page] = 0;
   m.bda[bda_rows_minus_one] = static_cast<std::uint8_t>(mode->rows - 1);
   m.bda[0x85] = mode->monochrome ? 14 : 8;       // character height

@@ -32,8 +32,7 @@ void video_interrupt(Machine& m, REGS& regs) {
       break;
     case 0x01:
       m.screen_touched = true;
-      m.bda[bda_cursor_shape] = regs.h.cl;
-      m.bda[bda_cursor_shape + 1] = regs.h.ch;
+      put_bda_word(m, bda_cursor_shape, regs.x.cx);
       break;
     case 0x02:
       set_cursor(m, regs.h.bh, regs.h.dl, regs.h.dh);
@@ -47,9 +46,7 @@ void video_interrupt(Machine& m, REGS& regs) {
       if (regs.h.al < m.mode->pages) {
         m.screen_touched = true;
         m.bda[bda_active_page] = regs.h.al;
-        std::uint16_t offset = static_cast<std::uint16_t>(regs.h.al * m.mode->page_size);
-        m.bda[bda_page_offset] = static_cast<std::uint8_t>(offset);
-        m.bda[bda_page_offset + 1] = static_cast<std::uint8_t>(offset >> 8);
+        put_bda_word(m, bda_page_offset, static_cast<std::uint16_t>(regs.h.al * m.mode->page_size));
       }
       break;
     case 0x06:

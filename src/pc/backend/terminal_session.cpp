@@ -172,11 +172,15 @@ void on_resize(int) {
 // A stack of its own for the crash handlers, so a stack overflow still restores.
 alignas(16) char g_alternate_stack[64 * 1024];
 
-sigset_t handled_signals() {
+// The signals we handle that come from outside, not from a fault in the program: they may
+// wait while a handler or the terminal's state is busy; a crash cannot.
+sigset_t async_signals() {
   sigset_t set;
   sigemptyset(&set);
   for (int sig : kEndingSignals) sigaddset(&set, sig);
   for (int sig : kOtherSignals) sigaddset(&set, sig);
+  for (int crash : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS})
+    sigdelset(&set, crash);
   return set;
 }
 
@@ -193,10 +197,7 @@ void install(int sig, void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
   // The async signals never interrupt one another's handlers; crash signals may.
-  sigset_t mask = handled_signals();
-  for (int crash : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS})
-    sigdelset(&mask, crash);
-  action.sa_mask = mask;
+  action.sa_mask = async_signals();
   action.sa_flags = SA_RESTART | SA_ONSTACK;
   ::sigaction(sig, &action, nullptr);
 }
@@ -231,9 +232,7 @@ void remove_handlers() {
 class BlockSignals {
  public:
   BlockSignals() {
-    sigset_t set = handled_signals();
-    for (int crash : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS})
-      sigdelset(&set, crash);
+    sigset_t set = async_signals();
     ::sigprocmask(SIG_BLOCK, &set, &old_);
   }
   ~BlockSignals() { ::sigprocmask(SIG_SETMASK, &old_, nullptr); }
