@@ -66,21 +66,39 @@ bool untouched(const unsigned char* block, std::size_t size) {
   return true;
 }
 
+// Fills a destination block of the form's size with the pattern and converts into it.
+std::uint8_t convert(const void* source, int stype, int dtype, ExactBlock& out) {
+  std::memset(out.data(), kPattern, destination_size(dtype));
+  return qorn::date_convert(source, out.data(), static_cast<std::int16_t>(stype),
+                            static_cast<std::int16_t>(dtype));
+}
+
+// Form 16 ("%d-%d-%d", month, day, short year) writes and reads any three 16-bit numbers
+// unchanged, so a date passed through it must convert exactly as it did straight.
+constexpr int kPivot = 16;
+
 void convert_to_all(const void* source, int stype, const char* source_text) {
+  ExactBlock pivot(destination_size(kPivot));
+  bool have_pivot = convert(source, stype, kPivot, pivot) == 1;
+
   for (int dtype = 1; dtype <= kForms; ++dtype) {
     std::size_t size = destination_size(dtype);
     ExactBlock out(size);
-    std::memset(out.data(), kPattern, size);
-    std::uint8_t done = qorn::date_convert(source, out.data(), static_cast<std::int16_t>(stype),
-                                           static_cast<std::int16_t>(dtype));
+    std::uint8_t done = convert(source, stype, dtype, out);
     if (!done) {
       if (!untouched(out.data(), size)) std::abort();
-      continue;
+      if (!have_pivot) continue;
     }
-    if (is_text(dtype) && !std::memchr(out.data(), 0, size)) std::abort();
+    if (done && is_text(dtype) && !std::memchr(out.data(), 0, size)) std::abort();
+
+    if (have_pivot) {
+      ExactBlock again(size);
+      if (convert(pivot.data(), kPivot, dtype, again) != done) std::abort();
+      if (std::memcmp(again.data(), out.data(), size)) std::abort();
+    }
 
     // The same conversion in place, the source text in the destination's own buffer.
-    if (!source_text || !is_text(dtype)) continue;
+    if (!done || !source_text || !is_text(dtype)) continue;
     std::size_t length = std::strlen(source_text);
     std::size_t shared_size = std::max(length + 1, size);
     ExactBlock shared(shared_size);

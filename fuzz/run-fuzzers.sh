@@ -9,6 +9,14 @@ build="${1:-build-fuzz}"
 seconds="${2:-20}"
 
 status=0
+dictionary() {
+  case $1 in
+    input_parser_fuzz) echo "$here/input_parser.dict" ;;
+    date_text_fuzz | date_convert_fuzz) echo "$here/date.dict" ;;
+    time_convert_fuzz) echo "$here/time.dict" ;;
+  esac
+}
+
 for target in input_parser_fuzz date_text_fuzz date_convert_fuzz time_convert_fuzz; do
   binary="$build/fuzz/$target"
   work="$build/fuzz/corpus/$target"
@@ -16,7 +24,7 @@ for target in input_parser_fuzz date_text_fuzz date_convert_fuzz time_convert_fu
   mkdir -p "$work" "$artifacts"
   echo "== $target: ${seconds}s"
   if ! "$binary" -max_total_time="$seconds" -max_len=256 -timeout=10 -rss_limit_mb=1024 \
-      -print_final_stats=1 -artifact_prefix="$artifacts" "$work" "$here/corpus/$target" \
+      -print_final_stats=1 -dict="$(dictionary $target)" -artifact_prefix="$artifacts" "$work" "$here/corpus/$target" \
       >"$build/fuzz/$target.log" 2>&1; then
     tail -n 60 "$build/fuzz/$target.log"
     echo "== $target FAILED: crash input in $artifacts"

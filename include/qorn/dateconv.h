@@ -5,30 +5,32 @@
 // form numbers and the shape of the texts are checked, never whether the date exists: a
 // month of 13 or a day of 40 passes through every form that does not look up a month table.
 //
-//  Form  Holds                         7 March 1988     Form  Holds                7 March 1988
-//   1    text "%02d-%02d-%02d" m d y   03-07-88          23   "%02d-%02d-%d" d m Y  07-03-1988
-//   2    text "%02d-%02d-%02d" d m y   07-03-88          24   "%d-%02d-%02d" Y m d  1988-03-07
-//   3    text "%02d-%02d-%02d" y m d   88-03-07          25   "%02d/%02d/%d" m d Y  03/07/1988
-//   4    double Calendar               880307            26   "%02d/%02d/%d" d m Y  07/03/1988
-//   5    double Cal-Cent               19880307          27   "%d/%02d/%02d" Y m d  1988/03/07
-//   6    double Jul-E (Julian day)     2447228           28   "%d-%d-%d" m d Y      3-7-1988
-//   7    double Jul-A                  88067             29   "%d-%d-%d" d m Y      7-3-1988
-//   8    double Jul-B                  1988067           30   "%d-%d-%d" Y m d      1988-3-7
-//   9    qorn::pc::date, year less 1900  88, 7, 3        31   "%d/%d/%d" m d Y      3/7/1988
-//  10    ddate                         88, 7, 2          32   "%d/%d/%d" d m Y      7/3/1988
-//  11    "%s %d, %d" abbr d Y          Mar 7, 1988       33   "%d/%d/%d" Y m d      1988/3/7
-//  12    "%s %d, %d" name d Y          March 7, 1988     34   "%02d-%s-%02d" d abbr y  07-Mar-88
-//  13    "%02d/%02d/%02d" m d y        03/07/88          35   "%d-%s-%d" d abbr y   7-Mar-88
-//  14    "%02d/%02d/%02d" d m y        07/03/88          36   "%02d-%s-%d" d abbr Y 07-Mar-1988
-//  15    "%02d/%02d/%02d" y m d        88/03/07          37   "%d-%s-%d" d abbr Y   7-Mar-1988
-//  16    "%d-%d-%d" m d y              3-7-88            38   "%s %02d, %4d" abbr d Y  Mar 07, 1988
-//  17    "%d-%d-%d" d m y              7-3-88            39   "%s %02d, %4d" name d Y  March 07,
-//  1988 18    "%d-%d-%d" y m d              88-3-7            40   "%02d %s %02d" d abbr y  07 Mar
-//  88 19    "%d/%d/%d" m d y              3/7/88            41   "%d %s %d" d abbr y   7 Mar 88 20
-//  "%d/%d/%d" d m y              7/3/88            42   "%02d %s %d" d abbr Y 07 Mar 1988 21
-//  "%d/%d/%d" y m d              88/3/7            43   "%d %s %d" d abbr Y   7 Mar 1988 22
-//  "%02d-%02d-%d" m d Y          03-07-1988 (y: year less 1900, read and written unchanged; Y: the
-//  full year, less 1900 when read)
+// clang-format off
+// Form Holds                    7 March 1988   Form Holds                    7 March 1988
+//   1  "%02d-%02d-%02d" m d y   03-07-88        23  "%02d-%02d-%d" d m Y     07-03-1988
+//   2  "%02d-%02d-%02d" d m y   07-03-88        24  "%d-%02d-%02d" Y m d     1988-03-07
+//   3  "%02d-%02d-%02d" y m d   88-03-07        25  "%02d/%02d/%d" m d Y     03/07/1988
+//   4  double Calendar          880307          26  "%02d/%02d/%d" d m Y     07/03/1988
+//   5  double Cal-Cent          19880307        27  "%d/%02d/%02d" Y m d     1988/03/07
+//   6  double Jul-E (day no.)   2447228         28  "%d-%d-%d" m d Y         3-7-1988
+//   7  double Jul-A             88067           29  "%d-%d-%d" d m Y         7-3-1988
+//   8  double Jul-B             1988067         30  "%d-%d-%d" Y m d         1988-3-7
+//   9  pc::date, year less 1900 88, 7, 3        31  "%d/%d/%d" m d Y         3/7/1988
+//  10  ddate                    88, 7, 2        32  "%d/%d/%d" d m Y         7/3/1988
+//  11  "%s %d, %d" abbr d Y     Mar 7, 1988     33  "%d/%d/%d" Y m d         1988/3/7
+//  12  "%s %d, %d" name d Y     March 7, 1988   34  "%02d-%s-%02d" d abbr y  07-Mar-88
+//  13  "%02d/%02d/%02d" m d y   03/07/88        35  "%d-%s-%d" d abbr y      7-Mar-88
+//  14  "%02d/%02d/%02d" d m y   07/03/88        36  "%02d-%s-%d" d abbr Y    07-Mar-1988
+//  15  "%02d/%02d/%02d" y m d   88/03/07        37  "%d-%s-%d" d abbr Y      7-Mar-1988
+//  16  "%d-%d-%d" m d y         3-7-88          38  "%s %02d, %4d" abbr d Y  Mar 07, 1988
+//  17  "%d-%d-%d" d m y         7-3-88          39  "%s %02d, %4d" name d Y  March 07, 1988
+//  18  "%d-%d-%d" y m d         88-3-7          40  "%02d %s %02d" d abbr y  07 Mar 88
+//  19  "%d/%d/%d" m d y         3/7/88          41  "%d %s %d" d abbr y      7 Mar 88
+//  20  "%d/%d/%d" d m y         7/3/88          42  "%02d %s %d" d abbr Y    07 Mar 1988
+//  21  "%d/%d/%d" y m d         88/3/7          43  "%d %s %d" d abbr Y      7 Mar 1988
+//  22  "%02d-%02d-%d" m d Y     03-07-1988
+// clang-format on
+//  (y: year less 1900, read and written unchanged; Y: the full year, less 1900 when read)
 //
 // Reading: the three-number texts take three numbers as scanf's "%d" does, separated by
 // their form's '-' or '/'; the month-word texts find their word ignoring case. Numbers in

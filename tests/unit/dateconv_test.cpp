@@ -245,6 +245,15 @@ TEST(DateConvert, PassesImpossibleDatesThroughFormsWithoutTables) {
   EXPECT_EQ(show(convert(&calendar, 4, 1).second), "13-40-88");
 }
 
+// The DOS record's day and month are bytes: read as signed, written as their low 8 bits.
+TEST(DateConvert, DosRecordFieldsAreSignedBytes) {
+  DosDate odd{88, static_cast<char>(200), static_cast<char>(-3)};
+  EXPECT_EQ(text_of(reinterpret_cast<const char*>(&odd), 9, 16), "-3--56-88");
+  auto [ok, written] = convert("300-259-1988", 28, 9);
+  EXPECT_EQ(ok, 1);
+  EXPECT_EQ(show(written), "88,3,44");
+}
+
 // The destination is filled with a mark; a failed conversion must leave every byte of it.
 struct Untouched : ::testing::Test {
   char destination[64];
