@@ -172,8 +172,8 @@ TEST(FinalScreen, TrailingBlanksLeftOut) {
   s.put(1, 1, "x", 0x1F);
   s.put(2, 0, "  ", 0x07);
   EXPECT_EQ(final_screen_text(s.view()),
-            "\x1b[0;37;40mBye\x1b[0m\r\n"
-            "\x1b[0;37;40m \x1b[97;44mx\x1b[0m\r\n");
+            "Bye\r\n"
+            " \x1b[0;97;44mx\x1b[0m\r\n");
   Screen empty(6, 4);
   EXPECT_EQ(final_screen_text(empty.view()), "");
 }

@@ -221,12 +221,21 @@ std::string final_screen_text(const ScreenImage& image) {
       }
     }
   }
+  // The PC's plain grey on black stays in the terminal's own colours: the text left in the
+  // scroll-back then reads well on a light background too, without black bands.
+  const Rendition plain{};
   Rendition pen;
   bool pen_known = false;
   for (int row = 0; row <= last_row; ++row) {
     for (int col = 0; col < row_length[static_cast<std::size_t>(row)]; ++col) {
       const std::uint8_t* cell = cell_at(image, row, col);
-      append_rendition(out, pen, pen_known, rendition_for(cell[1], image.monochrome));
+      Rendition wanted = rendition_for(cell[1], image.monochrome);
+      if (wanted == plain) {
+        if (pen_known) out += "\x1b[0m";
+        pen_known = false;
+      } else {
+        append_rendition(out, pen, pen_known, wanted);
+      }
       append_cp437(out, cell[0]);
     }
     // Reset before the line ends so that colours never spill into the scroll-back.
