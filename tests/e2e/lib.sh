@@ -113,3 +113,18 @@ wait_colours() {
   tmux_screen "$name" >&2
   fail "cell $col,$row has colours '$(cell_colours "$name" "$row" "$col")', expected '$want'"
 }
+
+# pane_flags NAME: "ALTERNATE CURSOR", the pane's alternate-screen and cursor-visible flags.
+pane_flags() {
+  tmux -L "$E2E_SOCKET" display -p -t "$1" '#{alternate_on} #{cursor_flag}'
+}
+
+# The menu programs' bar colours: attribute 0x79, light blue on light grey.
+menu_bar_colours='94 47'
+
+# expect_value NAME TEXT: the menu programs print their values at the 61st column of
+# the 23rd row; waits for TEXT there.
+expect_value() {
+  wait_for "$1" "$2"
+  [[ $(screen_row "$1" 23) == "$(printf '%60s' '')$2" ]] || fail "row 23: '$(screen_row "$1" 23)'"
+}

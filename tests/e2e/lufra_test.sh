@@ -2,15 +2,7 @@
 # the bar skipping the unavailable row and wrapping, and Escape giving everything back.
 source "$(dirname "$0")/lib.sh"
 
-modes() { tmux -L "$E2E_SOCKET" display -p -t "$1" '#{alternate_on} #{cursor_flag}'; }
-
-# The value printed at the 61st column of the 23rd row.
-expect_value() {
-  wait_for "$1" "$2"
-  [[ $(screen_row "$1" 23) == "$(printf '%60s' '')$2" ]] || fail "row 23: '$(screen_row "$1" 23)'"
-}
-
-bar='94 47'  # 0x79: light blue on light grey
+bar=$menu_bar_colours
 
 tmux_start l "sh -c 'stty -a >$E2E_TMP/before; $QORN_BIN/lufra; r=\$?; stty -a >$E2E_TMP/after; exit \$r'"
 wait_for l "Upload"
@@ -60,7 +52,7 @@ for ((i = 0; i < 100; i++)); do [[ -s $E2E_TMP/after ]] && break; sleep 0.05; do
 screen=$(tmux_screen l)
 grep -qF "k =  0" <<<"$screen" || fail "Escape should print 0: $screen"
 grep -qE "Upload|Xmodem|═" <<<"$screen" && fail "the menu is still on the screen: $screen"
-[[ $(modes l) == "0 1" ]] || fail "terminal modes after exit: $(modes l)"
+[[ $(pane_flags l) == "0 1" ]] || fail "terminal modes after exit: $(pane_flags l)"
 diff "$E2E_TMP/before" "$E2E_TMP/after" >&2 || fail "stty settings differ after exit"
 
 # With standard output redirected the menu stays on the terminal and the values go to the file.

@@ -2,14 +2,7 @@
 # the arrows around the grid, the Alt-Q exit key and Escape giving everything back.
 source "$(dirname "$0")/lib.sh"
 
-modes() { tmux -L "$E2E_SOCKET" display -p -t "$1" '#{alternate_on} #{cursor_flag}'; }
-
-expect_value() {
-  wait_for "$1" "$2"
-  [[ $(screen_row "$1" 23) == "$(printf '%60s' '')$2" ]] || fail "row 23: '$(screen_row "$1" 23)'"
-}
-
-bar='94 47'  # 0x79: light blue on light grey
+bar=$menu_bar_colours
 
 tmux_start s "sh -c 'stty -a >$E2E_TMP/before; $QORN_BIN/sornik; r=\$?; stty -a >$E2E_TMP/after; exit \$r'"
 wait_for s "Manual"
@@ -58,6 +51,6 @@ for ((i = 0; i < 100; i++)); do [[ -s $E2E_TMP/after ]] && break; sleep 0.05; do
 screen=$(tmux_screen s)
 grep -qF "k =    0" <<<"$screen" || fail "Escape should print 0: $screen"
 grep -qE "Dial|Manual|Kill" <<<"$screen" && fail "the menu is still on the screen: $screen"
-[[ $(modes s) == "0 1" ]] || fail "terminal modes after exit: $(modes s)"
+[[ $(pane_flags s) == "0 1" ]] || fail "terminal modes after exit: $(pane_flags s)"
 diff "$E2E_TMP/before" "$E2E_TMP/after" >&2 || fail "stty settings differ after exit"
 echo "sornik: ok"

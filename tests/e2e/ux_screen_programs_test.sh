@@ -4,32 +4,22 @@
 # the screen left behind and the scroll-back above it.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-bar='94 47'  # 0x79: light blue on light grey
-
-flags() {
-  tmux -L "$E2E_SOCKET" display -p -t "$1" '#{alternate_on} #{cursor_flag}'
-}
+bar=$menu_bar_colours
 
 # wait_flags NAME FLAGS: waits until the pane's alternate-screen and cursor flags are FLAGS.
 wait_flags() {
   local i
   for ((i = 0; i < 200; i++)); do
-    [[ $(flags "$1") == "$2" ]] && return 0
+    [[ $(pane_flags "$1") == "$2" ]] && return 0
     sleep 0.05
   done
-  fail "flags $(flags "$1"), expected $2"
+  fail "flags $(pane_flags "$1"), expected $2"
 }
 
 # An interactive shell, so that job control is real. B is the programs, T the scratch folder.
 start_shell() {
   tmux_start "$1" "B=$QORN_BIN T=$E2E_TMP PS1='$ ' bash --norc --noprofile"
   wait_for "$1" '$'
-}
-
-# expect_value NAME TEXT: TEXT printed at the 61st column of the 23rd row.
-expect_value() {
-  wait_for "$1" "$2"
-  [[ $(screen_row "$1" 23) == "$(printf '%60s' '')$2" ]] || fail "row 23: '$(screen_row "$1" 23)'"
 }
 
 # expect_back NAME STATUS: the program has ended with STATUS and the terminal is as it was
@@ -44,7 +34,7 @@ expect_back() {
   tmux_keys "$name" "echo \"[exit \$?]\"; stty -a >\$T/after" Enter
   wait_for "$name" "[exit $status]"
   for ((i = 0; i < 100; i++)); do [[ -s $E2E_TMP/after ]] && break; sleep 0.05; done
-  [[ $(flags "$name") == "0 1" ]] || fail "after exit $status: flags $(flags "$name")"
+  [[ $(pane_flags "$name") == "0 1" ]] || fail "after exit $status: flags $(pane_flags "$name")"
   diff "$E2E_TMP/before" "$E2E_TMP/after" >&2 || fail "after exit $status: stty settings differ"
 }
 
@@ -72,7 +62,7 @@ for term in xterm-256color tmux-256color screen-256color; do
   expect_value "$l" "k =  1"
   tmux_keys "$l" Escape
   wait_for "$l" "[exit 0]"
-  [[ $(flags "$l") == "0 1" ]] || fail "$term: lufra left flags $(flags "$l")"
+  [[ $(pane_flags "$l") == "0 1" ]] || fail "$term: lufra left flags $(pane_flags "$l")"
 
   tmux_start "s-$term" "env TERM=$term $QORN_BIN/sornik"
   s="s-$term"
@@ -90,7 +80,7 @@ for term in xterm-256color tmux-256color screen-256color; do
   expect_value "$s" "k = 1272"
   tmux_keys "$s" Escape
   wait_for "$s" "[exit 0]"
-  [[ $(flags "$s") == "0 1" ]] || fail "$term: sornik left flags $(flags "$s")"
+  [[ $(pane_flags "$s") == "0 1" ]] || fail "$term: sornik left flags $(pane_flags "$s")"
 done
 
 # Too small a window shows a notice and still takes keys; the right size brings the
@@ -127,7 +117,7 @@ tmux_keys sh z
 expect_value sh "k =  3"
 tmux_keys sh C-z
 wait_for sh "Stopped"
-[[ $(flags sh) == "0 1" ]] || fail "while stopped: flags $(flags sh)"
+[[ $(pane_flags sh) == "0 1" ]] || fail "while stopped: flags $(pane_flags sh)"
 tmux_keys sh fg Enter
 wait_flags sh "1 0"
 wait_colours sh 10 9 "$bar"
@@ -158,7 +148,7 @@ tmux_keys sh "echo typed ahead" Enter
 wait_for sh "Running"
 wait_for sh "$ echo typed ahead"
 tmux_screen sh | grep -qx "typed ahead" || fail "keys typed to the shell did not reach it"
-[[ $(flags sh) == "0 1" ]] || fail "in the background: flags $(flags sh)"
+[[ $(pane_flags sh) == "0 1" ]] || fail "in the background: flags $(pane_flags sh)"
 tmux_keys sh fg Enter
 wait_for sh "Manual"
 tmux_keys sh k
