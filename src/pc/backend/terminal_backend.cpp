@@ -171,12 +171,18 @@ void TerminalBackend::present(const ScreenImage& image) {
   if (!open_ || !image.cells || image.cols <= 0 || image.rows <= 0) return;
   std::size_t size =
       static_cast<std::size_t>(image.cols) * static_cast<std::size_t>(image.rows) * 2;
+  // Only the characters and colours make the farewell; a moved cursor does not.
+  bool text_changed = !have_image_ || image.cols != image_.cols || image.rows != image_.rows ||
+                      image.monochrome != image_.monochrome ||
+                      !std::equal(image.cells, image.cells + size, cells_.begin());
   cells_.assign(image.cells, image.cells + size);
   image_ = image;
   image_.cells = cells_.data();
   have_image_ = true;
   take_wakeups();
   redraw();
+  // Ready beforehand for a signal's way out, which may not build it.
+  if (text_changed) detail::session_keep_farewell(detail::final_screen_text(image_));
 }
 
 void TerminalBackend::read_terminal(short poll_events) {

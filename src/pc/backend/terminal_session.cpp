@@ -5,8 +5,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace qorn::pc::detail {
 namespace {
@@ -19,6 +21,12 @@ volatile sig_atomic_t g_set_up = 0;
 volatile sig_atomic_t g_mouse = 0;
 volatile sig_atomic_t g_shape_changed = 0;
 volatile sig_atomic_t g_woken = 0;  // set with each byte into the pipe: saves a read per poll
+
+// The farewell for a signal's way out, in two buffers: a new text goes into the one the
+// handlers are not pointed at, then the index flips, so a handler never sees half a text
+// and never has to allocate or wait.
+std::string g_farewells[2];
+volatile sig_atomic_t g_farewell = -1;  // which of g_farewells is current; -1 none
 
 // Signals that end the program: the terminal is given back, then the signal is
 // raised again with its default action so the parent sees the true cause (Ctrl-C
@@ -112,6 +120,14 @@ void restore_terminal() {
   g_set_up = 0;
 }
 
+void write_farewell() {
+  int index = g_farewell;
+  std::atomic_signal_fence(std::memory_order_acquire);
+  if (index < 0) return;
+  const std::string& text = g_farewells[index];
+  write_all(text.data(), text.size());
+}
+
 void wake_up() {
   int saved_errno = errno;
   g_woken = 1;
@@ -136,7 +152,11 @@ void set_default_and_unblock(int sig) {
 void install(int sig, void (*handler)(int));
 
 void on_ending_signal(int sig) {
+  // As on the PC, what the program last showed stays on the screen; but not over a
+  // shell that has the terminal while the program is stopped or in the background.
+  bool was_live = g_set_up;
   restore_terminal();
+  if (was_live) write_farewell();
   set_default_and_unblock(sig);
   ::raise(sig);
 }
@@ -261,6 +281,7 @@ bool session_open(int tty, std::string& error) {
   g_set_up = 0;
   g_mouse = 0;
   g_shape_changed = 0;
+  g_farewell = -1;
   install_handlers();
   set_up_terminal();
   return true;
@@ -274,6 +295,9 @@ void session_close(const std::string& farewell) {
   if (was_live) write_all(farewell.data(), farewell.size());
   g_open = 0;
   g_mouse = 0;
+  g_farewell = -1;
+  std::string().swap(g_farewells[0]);
+  std::string().swap(g_farewells[1]);
   remove_handlers();
   ::close(g_pipe[0]);
   ::close(g_pipe[1]);
@@ -290,6 +314,15 @@ bool session_take_terminal() {
   BlockSignals block;
   set_up_terminal();
   return g_set_up;
+}
+
+void session_keep_farewell(std::string text) {
+  if (!g_open) return;
+  int spare = g_farewell == 0 ? 1 : 0;
+  g_farewells[spare] = std::move(text);
+  // The text is complete in memory before any handler can be pointed at it.
+  std::atomic_signal_fence(std::memory_order_release);
+  g_farewell = spare;
 }
 
 void session_write(const std::string& bytes) {

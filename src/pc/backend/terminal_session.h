@@ -29,6 +29,12 @@ bool session_live();
 // True when it did, so that everything is drawn again.
 bool session_take_terminal();
 
+// Keeps `text` as what goes onto the normal screen should a signal end the program
+// (Ctrl-C, SIGTERM, SIGHUP, a crash) while the terminal is set up; a suspend writes
+// nothing. Call it whenever the picture changes: the signal's way out can only write
+// what was prepared beforehand.
+void session_keep_farewell(std::string text);
+
 // Writes bytes to the terminal in full (one write unless the kernel takes less).
 void session_write(const std::string& bytes);
 
