@@ -112,20 +112,26 @@ tmux_keys s q C-x
 expect_restored s 0
 tmux_screen s | grep -qx "key 1071" || fail "the final screen was not left on the normal screen"
 
-# Ctrl-C ends with status 130.
+# Ctrl-C ends with status 130, the last screen left above the prompt as after exit().
+left_screen() {
+  tmux_screen s | grep -qF "keys (Ctrl-X ends):" || fail "after exit $1 the last screen is gone"
+}
 run_probe s
 tmux_keys s C-c
 expect_restored s 130
+left_screen 130
 
 # SIGTERM, SIGHUP and a crash.
 for signal in TERM:143 HUP:129; do
   run_probe s "sh -c 'echo \$\$ >\$T/pid; exec \"\$0\" \"\$@\"' "
   kill -"${signal%:*}" "$(cat "$E2E_TMP/pid")"
   expect_restored s "${signal#*:}"
+  left_screen "${signal#*:}"
 done
 run_probe s
 tmux_keys s C-f
 expect_restored s 139
+left_screen 139
 
 # Started in the background, the program leaves the terminal alone until `fg`
 # (which sends a running job no signal) brings it to the front.
