@@ -10,28 +10,13 @@
 #include <vector>
 
 #include "menu/menu_internal.h"
+#include "menu_test_support.h"
 
 namespace {
 
 namespace hl = qorn::pc::headless;
+using namespace menu_test;
 using qorn::menu_testing::fail_allocation;
-
-constexpr std::uint16_t kEnter = 0x1C0D, kEsc = 0x011B, kLeft = 0x4B00, kRight = 0x4D00;
-
-std::vector<std::uint8_t> screen_cells() {
-  std::vector<std::uint8_t> cells(80 * 25 * 2);
-  qorn::pc::gettext(1, 1, 80, 25, cells.data());
-  return cells;
-}
-
-void fill_screen() {
-  std::vector<std::uint8_t> cells(80 * 25 * 2);
-  for (std::size_t i = 0; i < cells.size(); i += 2) {
-    cells[i] = static_cast<std::uint8_t>('a' + (i / 2) % 19);
-    cells[i + 1] = 0x07;
-  }
-  qorn::pc::puttext(1, 1, 80, 25, cells.data());
-}
 
 // True when no cell outside the 1-based box differs between the two screens.
 bool same_outside(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, int left,
@@ -82,7 +67,7 @@ qorn::POPUP* build_popup(std::int16_t placement = 2, const std::uint8_t* flags =
 }
 
 TEST_F(MenuBuild, LitebarAllocationFailuresReleaseEverything) {
-  fill_screen();
+  fill_screen('a', 19);
   const std::vector<std::uint8_t> before = screen_cells();
   qorn::LITEBAR* lb = build_litebar();
   ASSERT_NE(lb, nullptr);
@@ -101,7 +86,7 @@ TEST_F(MenuBuild, LitebarAllocationFailuresReleaseEverything) {
 }
 
 TEST_F(MenuBuild, PopupAllocationFailuresReleaseEverything) {
-  fill_screen();
+  fill_screen('a', 19);
   const std::vector<std::uint8_t> before = screen_cells();
   qorn::POPUP* pm = build_popup();
   ASSERT_NE(pm, nullptr);
@@ -158,7 +143,7 @@ TEST_F(MenuBuild, TitleTooLongIsCutBeforeTheCorner) {
   };
   for (std::int16_t placement = 1; placement <= 3; ++placement) {
     hl::install();
-    fill_screen();
+    fill_screen('a', 19);
     const std::vector<std::uint8_t> before = screen_cells();
     qorn::LITEBAR* lb = qorn::litebar_alloc(
         31, 3, 40, 5, qorn::frame1, "Far too long a title", placement, 1, text, zero, zero, zero,
@@ -198,7 +183,7 @@ qorn::LITEBAR* build_small(const char* const* texts, const std::int16_t* x, cons
 }
 
 TEST_F(MenuBuild, ItemsPastThePictureAreClippedAndNeverScrollTheBox) {
-  fill_screen();
+  fill_screen('a', 19);
   const std::vector<std::uint8_t> before = screen_cells();
   // "LongText" starts at cell 18 of 20: only "Lo" fits, ending in the bottom-right cell.
   // " Xy" starts two cells before the picture: only "y" is drawn.
@@ -220,7 +205,7 @@ TEST_F(MenuBuild, ItemsPastThePictureAreClippedAndNeverScrollTheBox) {
 }
 
 TEST_F(MenuBuild, MessagesPastThePictureAreClippedAndTheirWipeToo) {
-  fill_screen();
+  fill_screen('a', 19);
   const std::vector<std::uint8_t> before = screen_cells();
   const char* texts[3] = {"A", "B", "-"};
   const std::int16_t x[3] = {0, 2, 9};
@@ -243,7 +228,7 @@ TEST_F(MenuBuild, MessagesPastThePictureAreClippedAndTheirWipeToo) {
 }
 
 TEST_F(MenuBuild, BoxesWithoutRoomDrawNothingOutside) {
-  fill_screen();
+  fill_screen('a', 19);
   const std::vector<std::uint8_t> before = screen_cells();
   const char* texts[3] = {"Top", "Two", "x"};
   const std::int16_t x[3] = {0, 0, 0};

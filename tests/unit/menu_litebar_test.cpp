@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "menu_test_support.h"
+
 namespace {
 
 namespace hl = qorn::pc::headless;
-
-constexpr std::uint16_t kEnter = 0x1C0D, kEsc = 0x011B, kUp = 0x4800, kDown = 0x5000,
-                        kLeft = 0x4B00, kRight = 0x4D00, kAltQ = 0x1000;
+using namespace menu_test;
 
 // Attributes, all different so that every cell tells which one it got.
 constexpr std::uint8_t kFrame = 0x1F, kTitle = 0x1C, kNormal = 0x0E, kHot = 0x0C, kHilite = 0x79,
@@ -66,22 +66,6 @@ std::string box_text(int bx, int by, int len) {
   std::string s;
   for (int i = 0; i < len; ++i) s += static_cast<char>(box_char(bx + i, by));
   return s;
-}
-
-// Fills the screen with a recognisable pattern in attribute 0x07.
-void fill_screen(char c) {
-  std::vector<std::uint8_t> cells(80 * 25 * 2);
-  for (std::size_t i = 0; i < cells.size(); i += 2) {
-    cells[i] = static_cast<std::uint8_t>(c + (i / 2) % 7);
-    cells[i + 1] = 0x07;
-  }
-  qorn::pc::puttext(1, 1, 80, 25, cells.data());
-}
-
-std::vector<std::uint8_t> screen_cells() {
-  std::vector<std::uint8_t> cells(80 * 25 * 2);
-  qorn::pc::gettext(1, 1, 80, 25, cells.data());
-  return cells;
 }
 
 class LiteBar : public ::testing::Test {
@@ -331,11 +315,11 @@ TEST_F(LiteBar, StaysOpenWithoutCloseBitsAndGivesTheCallerItsState) {
 }
 
 TEST_F(LiteBar, CloseOnEscapePutsBackTheScreenOfBuildTime) {
-  fill_screen('a');
+  fill_screen('a', 7);
   const std::vector<std::uint8_t> at_build = screen_cells();
   qorn::LITEBAR* lb = build(0x4004);
   ASSERT_NE(lb, nullptr);
-  fill_screen('K');  // the screen changes between build and run
+  fill_screen('K', 7);  // the screen changes between build and run
   std::vector<std::uint8_t> expected = screen_cells();
   for (int row = kTopRow - 1; row < kBottomRow; ++row) {
     for (int col = kLeftCol - 1; col < kRightCol; ++col) {
@@ -475,7 +459,7 @@ TEST_F(LiteBar, LinksWrapAroundTheRingAndNegativesGiveTheFirst) {
 }
 
 TEST_F(LiteBar, OneCallMenuRestoresAndReleases) {
-  fill_screen('a');
+  fill_screen('a', 7);
   const std::vector<std::uint8_t> before = screen_cells();
   Items items;
   hl::push_text("b");  // folded: the one-call menu ignores case

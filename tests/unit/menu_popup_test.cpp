@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "menu_test_support.h"
+
 namespace {
 
 namespace hl = qorn::pc::headless;
-
-constexpr std::uint16_t kEnter = 0x1C0D, kEsc = 0x011B, kUp = 0x4800, kDown = 0x5000,
-                        kLeft = 0x4B00, kRight = 0x4D00, kHome = 0x4700, kEnd = 0x4F00;
+using namespace menu_test;
 
 constexpr std::uint8_t kFrame = 0x1F, kTitle = 0x1C, kNormal = 0x0E, kHot = 0x0C, kHilite = 0x79,
                        kUnavail = 0x03, kUnavailHilite = 0x30, kText = 0x0A;
@@ -41,21 +41,6 @@ std::string row_text(int r) {
 }
 std::uint8_t row_attr(int r, int i) {
   return hl::attr_at(8 + i, 3 + r);
-}
-
-std::vector<std::uint8_t> screen_cells() {
-  std::vector<std::uint8_t> cells(80 * 25 * 2);
-  qorn::pc::gettext(1, 1, 80, 25, cells.data());
-  return cells;
-}
-
-void fill_screen() {
-  std::vector<std::uint8_t> cells(80 * 25 * 2);
-  for (std::size_t i = 0; i < cells.size(); i += 2) {
-    cells[i] = static_cast<std::uint8_t>('a' + (i / 2) % 23);
-    cells[i + 1] = 0x07;
-  }
-  qorn::pc::puttext(1, 1, 80, 25, cells.data());
 }
 
 class Popup : public ::testing::Test {
@@ -200,7 +185,7 @@ TEST_F(Popup, HomeAndEndRedrawEvenInPlace) {
 }
 
 TEST_F(Popup, EscapeUnder4000RestoresAndKeepsTheInteriorAsWindow) {
-  fill_screen();
+  fill_screen('a', 23);
   const std::vector<std::uint8_t> before = screen_cells();
   qorn::POPUP* pm = build(0x4027);
   ASSERT_NE(pm, nullptr);
@@ -218,7 +203,7 @@ TEST_F(Popup, EscapeUnder4000RestoresAndKeepsTheInteriorAsWindow) {
 }
 
 TEST_F(Popup, TheScreenPutBackIsTheOneOfBuildTime) {
-  fill_screen();
+  fill_screen('a', 23);
   const std::vector<std::uint8_t> at_build = screen_cells();
   qorn::POPUP* pm = build(0x4027);
   ASSERT_NE(pm, nullptr);
@@ -308,7 +293,7 @@ TEST_F(Popup, SetCurrentOnlyReports) {
 }
 
 TEST_F(Popup, RestoreTakesTheMenuOffAndReleasesIt) {
-  fill_screen();
+  fill_screen('a', 23);
   const std::vector<std::uint8_t> before = screen_cells();
   qorn::POPUP* pm = build(kLufra);
   hl::push_text("y");
@@ -326,7 +311,7 @@ TEST_F(Popup, CloseWithReleaseFreesTheRecord) {
 }
 
 TEST_F(Popup, OneCallMenuWrapsFoldsRestoresAndReleases) {
-  fill_screen();
+  fill_screen('a', 23);
   const std::vector<std::uint8_t> before = screen_cells();
   hl::push_keys({kUp, kEnter});
   // 0x2000 in the caller's bits must not release the menu a second time.
