@@ -114,9 +114,48 @@ wait_colours() {
   fail "cell $col,$row has colours '$(cell_colours "$name" "$row" "$col")', expected '$want'"
 }
 
-# pane_flags NAME: "ALTERNATE CURSOR", the pane's alternate-screen and cursor-visible flags.
+# pane_flags NAME: the pane's modes as PANE_FLAGS_FORMAT names them; by default
+# "ALTERNATE CURSOR", the alternate-screen and cursor-visible flags.
+PANE_FLAGS_FORMAT='#{alternate_on} #{cursor_flag}'
 pane_flags() {
-  tmux -L "$E2E_SOCKET" display -p -t "$1" '#{alternate_on} #{cursor_flag}'
+  tmux -L "$E2E_SOCKET" display -p -t "$1" "$PANE_FLAGS_FORMAT"
+}
+
+# wait_flags NAME FLAGS: waits until the pane's modes are FLAGS.
+wait_flags() {
+  local i
+  for ((i = 0; i < 200; i++)); do
+    [[ $(pane_flags "$1") == "$2" ]] && return 0
+    sleep 0.05
+  done
+  fail "flags $(pane_flags "$1"), expected $2"
+}
+
+# start_shell NAME [VAR=VALUE...]: an interactive bash in a fresh pane, so that job control
+# (Ctrl-C, Ctrl-Z, fg) is real; T is the scratch folder, and the given variables are set.
+start_shell() {
+  local name=$1
+  shift
+  tmux_start "$name" "T=$E2E_TMP $* PS1='$ ' bash --norc --noprofile"
+  wait_for "$name" '$'
+}
+
+# expect_shell_back NAME STATUS FLAGS: once the program in start_shell's pane has ended,
+# the shell saw STATUS, the pane's modes are FLAGS and stty's settings equal those saved
+# in $T/before by the command line that started it. (A job killed by a signal ends the
+# shell's command list, so the status is asked for afterwards.)
+expect_shell_back() {
+  local name=$1 status=$2 flags=$3 i
+  for ((i = 0; i < 200; i++)); do
+    [[ $(tmux -L "$E2E_SOCKET" display -p -t "$name" '#{pane_current_command}') == bash ]] && break
+    sleep 0.05
+  done
+  rm -f "$E2E_TMP/after"
+  tmux_keys "$name" "echo \"[exit \$?]\"; stty -a >\$T/after" Enter
+  wait_for "$name" "[exit $status]"
+  for ((i = 0; i < 100; i++)); do [[ -s $E2E_TMP/after ]] && break; sleep 0.05; done
+  [[ $(pane_flags "$name") == "$flags" ]] || fail "after exit $status: flags $(pane_flags "$name")"
+  diff "$E2E_TMP/before" "$E2E_TMP/after" >&2 || fail "after exit $status: stty settings differ"
 }
 
 # The menu programs' bar colours: attribute 0x79, light blue on light grey.

@@ -4,26 +4,8 @@ source "$(dirname "$0")/lib.sh"
 
 probe=$QORN_BIN/qorn_terminal_probe
 
-# A pane with an interactive shell, so that job control (Ctrl-C, Ctrl-Z) is real.
-start_shell() {
-  tmux_start "$1" "P=$probe T=$E2E_TMP PS1='$ ' bash --norc --noprofile"
-  wait_for "$1" '$'
-}
-
-flags() {
-  tmux -L "$E2E_SOCKET" display -p -t "$1" \
-    '#{alternate_on} #{cursor_flag} #{mouse_any_flag} #{mouse_button_flag} #{mouse_standard_flag} #{mouse_sgr_flag}'
-}
-
-# wait_flags NAME FLAGS: waits until the pane's modes are FLAGS.
-wait_flags() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    [[ $(flags "$1") == "$2" ]] && return 0
-    sleep 0.05
-  done
-  fail "flags $(flags "$1"), expected $2"
-}
+# The pane's modes with its mouse reporting: "ALTERNATE CURSOR ANY BUTTON STANDARD SGR".
+PANE_FLAGS_FORMAT='#{alternate_on} #{cursor_flag} #{mouse_any_flag} #{mouse_button_flag} #{mouse_standard_flag} #{mouse_sgr_flag}'
 
 # run_probe NAME [PREFIX]: runs the key logger, stty's view saved before and after.
 run_probe() {
@@ -31,22 +13,6 @@ run_probe() {
   tmux_keys "$1" "clear; stty -a >\$T/before; ${2:-}\$P keys \$T/log" Enter
   wait_flags "$1" "1 0 1 0 0 1"
   wait_for "$1" "keys (Ctrl-X ends):"
-}
-
-# expect_restored NAME STATUS: once the program has ended, the shell saw STATUS and
-# the terminal is as it was. (A job killed by SIGINT ends the shell's command list,
-# so the status is asked for afterwards.)
-expect_restored() {
-  local name=$1 status=$2 i
-  for ((i = 0; i < 100; i++)); do
-    [[ $(tmux -L "$E2E_SOCKET" display -p -t "$name" '#{pane_current_command}') == bash ]] && break
-    sleep 0.05
-  done
-  tmux_keys "$name" "echo \"[exit \$?]\"; stty -a >\$T/after" Enter
-  wait_for "$name" "[exit $status]"
-  for ((i = 0; i < 100; i++)); do [[ -s $E2E_TMP/after ]] && break; sleep 0.05; done
-  [[ $(flags "$name") == "0 1 0 0 0 0" ]] || fail "after exit $status: flags $(flags "$name")"
-  diff "$E2E_TMP/before" "$E2E_TMP/after" >&2 || fail "after exit $status: stty settings differ"
 }
 
 wait_log() {
@@ -59,7 +25,7 @@ wait_log() {
   fail "expected $lines logged events"
 }
 
-start_shell s
+start_shell s P=$probe
 
 # Keys as tmux sends them, and the BIOS words they must become.
 run_probe s
@@ -95,10 +61,10 @@ wait_for s "keys (Ctrl-X ends):"
 # Ctrl-Z gives the terminal back; fg takes it again and repaints.
 tmux_keys s C-z
 wait_for s "Stopped"
-[[ $(flags s) == "0 1 0 0 0 0" ]] || fail "while suspended: flags $(flags s)"
+[[ $(pane_flags s) == "0 1 0 0 0 0" ]] || fail "while suspended: flags $(pane_flags s)"
 tmux_keys s fg Enter
 wait_for s "keys (Ctrl-X ends):"
-[[ $(flags s) == "1 0 1 0 0 1" ]] || fail "after resume: flags $(flags s)"
+[[ $(pane_flags s) == "1 0 1 0 0 1" ]] || fail "after resume: flags $(pane_flags s)"
 tmux_keys s x
 wait_log "$(($(wc -l <<<"$expected") + 1))"
 [[ $(tail -n 1 "$E2E_TMP/log") == "key 2D78" ]] || fail "no raw keys after resume"
@@ -109,7 +75,7 @@ wait_flags s "0 1 0 0 0 0"
 # The normal way out, through exit(): the last screen stays above the prompt.
 run_probe s
 tmux_keys s q C-x
-expect_restored s 0
+expect_shell_back s 0 "0 1 0 0 0 0"
 tmux_screen s | grep -qx "key 1071" || fail "the final screen was not left on the normal screen"
 
 # Ctrl-C ends with status 130, the last screen left above the prompt as after exit().
@@ -118,19 +84,19 @@ left_screen() {
 }
 run_probe s
 tmux_keys s C-c
-expect_restored s 130
+expect_shell_back s 130 "0 1 0 0 0 0"
 left_screen 130
 
 # SIGTERM, SIGHUP and a crash.
 for signal in TERM:143 HUP:129; do
   run_probe s "sh -c 'echo \$\$ >\$T/pid; exec \"\$0\" \"\$@\"' "
   kill -"${signal%:*}" "$(cat "$E2E_TMP/pid")"
-  expect_restored s "${signal#*:}"
+  expect_shell_back s "${signal#*:}" "0 1 0 0 0 0"
   left_screen "${signal#*:}"
 done
 run_probe s
 tmux_keys s C-f
-expect_restored s 139
+expect_shell_back s 139 "0 1 0 0 0 0"
 left_screen 139
 
 # Started in the background, the program leaves the terminal alone until `fg`
@@ -138,11 +104,11 @@ left_screen 139
 rm -f "$E2E_TMP/log" "$E2E_TMP/before" "$E2E_TMP/after"
 tmux_keys s "clear; stty -a >\$T/before; \$P keys \$T/log &" Enter
 sleep 0.3
-[[ $(flags s) == "0 1 0 0 0 0" ]] || fail "in the background: flags $(flags s)"
+[[ $(pane_flags s) == "0 1 0 0 0 0" ]] || fail "in the background: flags $(pane_flags s)"
 tmux_keys s fg Enter
 wait_flags s "1 0 1 0 0 1"
 tmux_keys s z C-x
-expect_restored s 0
+expect_shell_back s 0 "0 1 0 0 0 0"
 grep -qx "key 2C7A" "$E2E_TMP/log" || fail "no key after fg"
 
 echo "PASS: keys, resize, suspend, background start and every way out"

@@ -7,23 +7,13 @@ top='       ╔═══╣ Upload ╠═══╗'
 bottom='       ╚════════════════╝'
 
 # A pane with an interactive shell, so that Ctrl-C and Ctrl-Z reach the program as a job.
-tmux_start s "L=$QORN_BIN/lufra T=$E2E_TMP PS1='$ ' bash --norc --noprofile"
-wait_for s '$'
-
-wait_flags() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    [[ $(pane_flags s) == "$1" ]] && return 0
-    sleep 0.05
-  done
-  fail "flags $(pane_flags s), expected $1"
-}
+start_shell s L=$QORN_BIN/lufra
 
 # run_menu [PREFIX]: lufra with its bar moved once, from Xmodem down to Ymodem.
 run_menu() {
   rm -f "$E2E_TMP/before" "$E2E_TMP/after"
   tmux_keys s "clear; stty -a >\$T/before; ${1:-}\$L" Enter
-  wait_flags "1 0"
+  wait_flags s "1 0"
   wait_for s "Upload"
   tmux_keys s Down
   wait_colours s 9 9 "$bar"
@@ -32,16 +22,8 @@ run_menu() {
 # expect_last_screen STATUS: the shell saw STATUS, the terminal is as it was found, and
 # the menu's last picture (the bar on Ymodem) is on the normal screen once, above the prompt.
 expect_last_screen() {
-  local status=$1 i screen row
-  for ((i = 0; i < 100; i++)); do
-    [[ $(tmux -L "$E2E_SOCKET" display -p -t s '#{pane_current_command}') == bash ]] && break
-    sleep 0.05
-  done
-  tmux_keys s "echo \"[exit \$?]\"; stty -a >\$T/after" Enter
-  wait_for s "[exit $status]"
-  for ((i = 0; i < 100; i++)); do [[ -s $E2E_TMP/after ]] && break; sleep 0.05; done
-  [[ $(pane_flags s) == "0 1" ]] || fail "after exit $status: flags $(pane_flags s)"
-  diff "$E2E_TMP/before" "$E2E_TMP/after" >&2 || fail "after exit $status: stty settings differ"
+  local status=$1 screen row
+  expect_shell_back s "$status" "0 1"
   screen=$(tmux_screen s)
   [[ $(grep -cxF "$top" <<<"$screen") == 1 && $(grep -cxF "$bottom" <<<"$screen") == 1 ]] ||
     fail "after exit $status the box should be on the normal screen once: $screen"
@@ -67,7 +49,7 @@ wait_for s "Stopped"
 [[ $(pane_flags s) == "0 1" ]] || fail "while suspended: flags $(pane_flags s)"
 tmux_screen s | grep -qF "Upload" && fail "a suspend wrote the screen: $(tmux_screen s)"
 tmux_keys s fg Enter
-wait_flags "1 0"
+wait_flags s "1 0"
 wait_colours s 9 9 "$bar"
 tmux_keys s C-c
 expect_last_screen 130

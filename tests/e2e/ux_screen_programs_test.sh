@@ -6,38 +6,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 bar=$menu_bar_colours
 
-# wait_flags NAME FLAGS: waits until the pane's alternate-screen and cursor flags are FLAGS.
-wait_flags() {
-  local i
-  for ((i = 0; i < 200; i++)); do
-    [[ $(pane_flags "$1") == "$2" ]] && return 0
-    sleep 0.05
-  done
-  fail "flags $(pane_flags "$1"), expected $2"
-}
-
-# An interactive shell, so that job control is real. B is the programs, T the scratch folder.
-start_shell() {
-  tmux_start "$1" "B=$QORN_BIN T=$E2E_TMP PS1='$ ' bash --norc --noprofile"
-  wait_for "$1" '$'
-}
-
-# expect_back NAME STATUS: the program has ended with STATUS and the terminal is as it was
-# (stty settings saved in $T/before by the command line that started it).
-expect_back() {
-  local name=$1 status=$2 i
-  for ((i = 0; i < 200; i++)); do
-    [[ $(tmux -L "$E2E_SOCKET" display -p -t "$name" '#{pane_current_command}') == bash ]] && break
-    sleep 0.05
-  done
-  rm -f "$E2E_TMP/after"
-  tmux_keys "$name" "echo \"[exit \$?]\"; stty -a >\$T/after" Enter
-  wait_for "$name" "[exit $status]"
-  for ((i = 0; i < 100; i++)); do [[ -s $E2E_TMP/after ]] && break; sleep 0.05; done
-  [[ $(pane_flags "$name") == "0 1" ]] || fail "after exit $status: flags $(pane_flags "$name")"
-  diff "$E2E_TMP/before" "$E2E_TMP/after" >&2 || fail "after exit $status: stty settings differ"
-}
-
 # Every key under each TERM a user is likely to have. Keys a menu has no use for
 # must neither move the bar nor choose: the marker key after them shows where it is.
 for term in xterm-256color tmux-256color screen-256color; do
@@ -108,7 +76,7 @@ wait_colours w 9 9 "$bar"
 tmux_keys w Escape
 wait_for w "[exit 0]"
 
-start_shell sh
+start_shell sh B=$QORN_BIN
 
 # Ctrl-Z gives the terminal back; fg repaints it as it was and keys work again.
 tmux_keys sh "clear; stty -a >\$T/before; \$B/lufra" Enter
@@ -125,19 +93,19 @@ expect_value sh "k =  3"
 tmux_keys sh Up
 wait_colours sh 9 9 "$bar"
 tmux_keys sh Escape
-expect_back sh 0
+expect_shell_back sh 0 "0 1"
 
 # Ctrl-C ends with 130; SIGTERM, SIGHUP and SIGQUIT with the signal's own status.
 tmux_keys sh "clear; stty -a >\$T/before; \$B/sornik" Enter
 wait_for sh "Manual"
 tmux_keys sh C-c
-expect_back sh 130
+expect_shell_back sh 130 "0 1"
 for signal in TERM:143 HUP:129 QUIT:131; do
   rm -f "$E2E_TMP/pid"
   tmux_keys sh "clear; stty -a >\$T/before; \$B/lufra & echo \$! >\$T/pid; fg" Enter
   wait_for sh "Upload"
   kill -"${signal%:*}" "$(cat "$E2E_TMP/pid")"
-  expect_back sh "${signal#*:}"
+  expect_shell_back sh "${signal#*:}" "0 1"
 done
 
 # Started in the background it leaves the terminal and what is typed to the shell alone
@@ -154,7 +122,7 @@ wait_for sh "Manual"
 tmux_keys sh k
 expect_value sh "k =    6"
 tmux_keys sh Escape
-expect_back sh 0
+expect_shell_back sh 0 "0 1"
 
 # The last screen stays above the prompt; the scroll-back above it is untouched.
 tmux -L "$E2E_SOCKET" clear-history -t sh
@@ -163,7 +131,7 @@ wait_for sh "Upload"
 tmux_keys sh y
 expect_value sh "k =  2"
 tmux_keys sh Escape
-expect_back sh 0
+expect_shell_back sh 0 "0 1"
 history=$(tmux -L "$E2E_SOCKET" capture-pane -p -S - -t sh)
 [[ $(grep -xE '[0-9]+' <<<"$history") == "$(seq 1 40)" ]] ||
   fail "the scroll-back changed: $(grep -xE '[0-9]+' <<<"$history" | tr '\n' ' ')"
@@ -183,7 +151,7 @@ wait_colours sh 10 9 "$bar"
 tmux_keys sh x
 wait_colours sh 8 9 "$bar"
 tmux_keys sh C-c
-expect_back sh 130
+expect_shell_back sh 130 "0 1"
 [[ $(cat "$E2E_TMP/log") == "k =  2k =  1" ]] || fail "after Ctrl-C, the file has '$(cat "$E2E_TMP/log")'"
 
 # Into a pipe whose reader writes to the same terminal, the values wait for the end
@@ -197,7 +165,7 @@ wait_colours sh 10 9 "$bar"
 [[ $(screen_row sh 9) == "       ║ Ymodem         ║" ]] || fail "the picture was written over: $(screen_row sh 9)"
 tmux_keys sh Escape
 wait_for sh "k =  2k =  0"
-expect_back sh 0
+expect_shell_back sh 0 "0 1"
 
 # No terminal at all: at once, a non-zero status and a message that names the program.
 for program in lufra sornik; do
