@@ -20,9 +20,10 @@ namespace {
 
 using qorn::fuzz::ExactBlock;
 using qorn::fuzz::ExactText;
+using qorn::fuzz::kPattern;
+using qorn::fuzz::untouched;
 
 constexpr int kForms = 43;
-constexpr unsigned char kPattern = 0xA5;
 
 bool is_text(int form) {
   return form <= 3 || form >= 11;
@@ -58,12 +59,6 @@ std::size_t destination_size(int form) {
     default:
       return 21;  // the three-number texts: "-32768--32768--32768"
   }
-}
-
-bool untouched(const unsigned char* block, std::size_t size) {
-  for (std::size_t i = 0; i < size; ++i)
-    if (block[i] != kPattern) return false;
-  return true;
 }
 
 // Fills a destination block of the form's size with the pattern and converts into it.

@@ -48,6 +48,16 @@ class ExactText {
   ExactBlock block_;
 };
 
+// Destinations are filled with this pattern first, so that a converter that refuses can be
+// seen to have left them alone.
+constexpr unsigned char kPattern = 0xA5;
+
+inline bool untouched(const unsigned char* block, std::size_t size) {
+  for (std::size_t i = 0; i < size; ++i)
+    if (block[i] != kPattern) return false;
+  return true;
+}
+
 // Takes fuzz bytes off the front of the input, one at a time; 0 once it is used up.
 class ByteReader {
  public:

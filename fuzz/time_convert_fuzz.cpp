@@ -19,9 +19,10 @@ namespace {
 
 using qorn::fuzz::ExactBlock;
 using qorn::fuzz::ExactText;
+using qorn::fuzz::kPattern;
+using qorn::fuzz::untouched;
 
 constexpr int kForms = 24;
-constexpr unsigned char kPattern = 0xA5;
 
 bool is_text(int form) {
   return form <= 6 || form >= 13;
@@ -38,12 +39,6 @@ std::size_t destination_size(int form) {
   if (form <= 15) return kLetterTexts[form - 13];
   if (form <= 21) return kClockTexts[form - 16];
   return kLetterTexts[form - 22];
-}
-
-bool untouched(const unsigned char* block, std::size_t size) {
-  for (std::size_t i = 0; i < size; ++i)
-    if (block[i] != kPattern) return false;
-  return true;
 }
 
 void convert_to_all(const void* source, int stype) {
