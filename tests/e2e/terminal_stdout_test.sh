@@ -7,6 +7,7 @@ tmux_start s "B=$QORN_BIN T=$E2E_TMP PS1='$ ' bash --norc --noprofile"
 wait_for s '$'
 
 tmux_keys s "clear; \$B/lufra" Enter
+wait_flags s "1 0"
 wait_for s "Ymodem"
 tmux_keys s y
 wait_for s "k =  2"
@@ -22,6 +23,7 @@ done
 tmux_screen s | grep -q "k =  0" || fail "the last screen did not stay"
 
 tmux_keys s "clear; \$B/lufra >\$T/out; echo \"[exit \$?]\"" Enter
+wait_flags s "1 0"
 wait_for s "Ymodem"
 tmux_keys s y
 sleep 0.2

@@ -80,6 +80,7 @@ start_shell sh B=$QORN_BIN
 
 # Ctrl-Z gives the terminal back; fg repaints it as it was and keys work again.
 tmux_keys sh "clear; stty -a >\$T/before; \$B/lufra" Enter
+wait_flags sh "1 0"
 wait_for sh "Upload"
 tmux_keys sh z
 expect_value sh "k =  3"
@@ -97,12 +98,15 @@ expect_shell_back sh 0 "0 1"
 
 # Ctrl-C ends with 130; SIGTERM, SIGHUP and SIGQUIT with the signal's own status.
 tmux_keys sh "clear; stty -a >\$T/before; \$B/sornik" Enter
+wait_flags sh "1 0"
 wait_for sh "Manual"
 tmux_keys sh C-c
 expect_shell_back sh 130 "0 1"
 for signal in TERM:143 HUP:129 QUIT:131; do
   rm -f "$E2E_TMP/pid"
   tmux_keys sh "clear; stty -a >\$T/before; \$B/lufra & echo \$! >\$T/pid; fg" Enter
+  wait_flags sh "1 0"
+  for ((i = 0; i < 100; i++)); do [[ -s $E2E_TMP/pid ]] && break; sleep 0.05; done
   wait_for sh "Upload"
   kill -"${signal%:*}" "$(cat "$E2E_TMP/pid")"
   expect_shell_back sh "${signal#*:}" "0 1"
@@ -127,6 +131,7 @@ expect_shell_back sh 0 "0 1"
 # The last screen stays above the prompt; the scroll-back above it is untouched.
 tmux -L "$E2E_SOCKET" clear-history -t sh
 tmux_keys sh "clear; seq 1 40; stty -a >\$T/before; \$B/lufra" Enter
+wait_flags sh "1 0"
 wait_for sh "Upload"
 tmux_keys sh y
 expect_value sh "k =  2"
@@ -142,6 +147,7 @@ grep -qE "Upload|Xmodem|═" <<<"$history" && fail "the menu reached the normal 
 # Output redirected: each value is in the file once the menu waits again, so a Ctrl-C
 # loses none of them; the menu itself stays on the terminal.
 tmux_keys sh "clear; stty -a >\$T/before; \$B/lufra >\$T/log" Enter
+wait_flags sh "1 0"
 wait_for sh "Upload"
 tmux_keys sh y
 wait_colours sh 9 9 "$bar"
@@ -157,6 +163,7 @@ expect_shell_back sh 130 "0 1"
 # Into a pipe whose reader writes to the same terminal, the values wait for the end
 # instead of landing in the picture.
 tmux_keys sh "clear; stty -a >\$T/before; \$B/lufra | cat" Enter
+wait_flags sh "1 0"
 wait_for sh "Upload"
 tmux_keys sh y
 wait_colours sh 9 9 "$bar"
