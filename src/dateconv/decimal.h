@@ -35,6 +35,9 @@ number_at scan_signed_number(const char* p);
 
 // A number as scanf's %d takes it: white space, an optional sign, then at least one digit.
 [[gnu::always_inline]] inline number_at scan_number(const char* p) {
+  // Most fields are two digits: those are read without the digit loop.
+  if (is_digit(p[0]) && is_digit(p[1]) && !is_digit(p[2]))
+    return {p + 2, static_cast<std::int16_t>((p[0] - '0') * 10 + (p[1] - '0'))};
   if (is_digit(*p)) return read_digits(p);
   return scan_signed_number(p);
 }

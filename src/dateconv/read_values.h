@@ -36,6 +36,11 @@ inline void read_jule(double x, workdate* date) {
   date->year = static_cast<std::int16_t>(year - 1900);
 }
 
+// daylist as doubles, for the month search of the Julian forms below, which compares the
+// counts with a double day: converting each count there took longer than the search.
+inline constexpr double days_before[13] = {0,   31,  59,  90,  120, 151, 181,
+                                           212, 243, 273, 304, 334, 365};
+
 // The leap test sees the year as the number carries it: short for Jul-A, full for Jul-B.
 // The leap test comes first: no double has to be kept across the call.
 inline void read_julian(const double* source, bool full_year, workdate* date) {
@@ -52,10 +57,10 @@ inline void read_julian(const double* source, bool full_year, workdate* date) {
     int k = 0;
     if (d > 0.0) {
       k = d < 384.0 ? static_cast<int>(d * 0.03125) : 11;
-      while (k < 11 && daylist[k + 1] < d) ++k;
+      while (k < 11 && days_before[k + 1] < d) ++k;
     }
     date->month = static_cast<std::int16_t>(k + 1);
-    date->day = truncate16(d - daylist[k]);
+    date->day = truncate16(d - days_before[k]);
   }
   date->year = full_year ? static_cast<std::int16_t>(y - 1900) : y;
 }

@@ -6,6 +6,7 @@
 
 #include "dateconv/decimal.h"
 #include "dateconv/julian_day.h"
+#include "dateconv/read_values.h"
 
 namespace {
 
@@ -38,6 +39,10 @@ struct ReadCase {
   int consumed;
 };
 
+TEST(DateConvertArithmetic, DaysBeforeEachMonthAreTheLibrarysCounts) {
+  for (int k = 0; k < 13; ++k) EXPECT_EQ(days_before[k], qorn::daylist[k]) << k;
+}
+
 TEST(DateConvertArithmetic, JulianFloorsMatchTheDoubleFormulas) {
   for (int v = -32768; v <= 32767; ++v) {
     auto value = static_cast<std::int16_t>(v);
@@ -49,6 +54,7 @@ TEST(DateConvertArithmetic, JulianFloorsMatchTheDoubleFormulas) {
 TEST(DateConvertDigits, ScansNumbersAsScanfDoesWithThe16BitWrap) {
   const ReadCase cases[] = {
       {"07", true, 7, 2},         {" \t\n-12x", true, -12, 6}, {"+5", true, 5, 2},
+      {"88-3", true, 88, 2},      {"123-", true, 123, 3},      {"7-", true, 7, 1},
       {"32767", true, 32767, 5},  {"32768", true, -32768, 5},  {"65543", true, 7, 5},
       {"-32769", true, 32767, 6}, {"", false, 0, 0},           {"-", false, 0, 0},
       {"+-1", false, 0, 0},       {"x1", false, 0, 0},         {" - 1", false, 0, 0},
