@@ -140,6 +140,16 @@ start_shell() {
   wait_for "$name" '$'
 }
 
+# shell_run NAME COMMAND [FLAGS]: in start_shell's pane, clears the screen, saves stty's
+# settings in $T/before and runs COMMAND, then waits until the pane's modes are FLAGS ("1 0",
+# the program's own screen, by default). Reading the screen before that could find the last
+# screen that the program before left above the prompt.
+shell_run() {
+  rm -f "$E2E_TMP/before"
+  tmux_keys "$1" "clear; stty -a >\$T/before; $2" Enter
+  wait_flags "$1" "${3:-1 0}"
+}
+
 # expect_shell_back NAME STATUS FLAGS: once the program in start_shell's pane has ended,
 # the shell saw STATUS, the pane's modes are FLAGS and stty's settings equal those saved
 # in $T/before by the command line that started it. (A job killed by a signal ends the

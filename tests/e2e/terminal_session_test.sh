@@ -10,8 +10,7 @@ PANE_FLAGS_FORMAT='#{alternate_on} #{cursor_flag} #{mouse_any_flag} #{mouse_butt
 # run_probe NAME [PREFIX]: runs the key logger, stty's view saved before and after.
 run_probe() {
   rm -f "$E2E_TMP/log" "$E2E_TMP/before" "$E2E_TMP/after"
-  tmux_keys "$1" "clear; stty -a >\$T/before; ${2:-}\$P keys \$T/log" Enter
-  wait_flags "$1" "1 0 1 0 0 1"
+  shell_run "$1" "${2:-}\$P keys \$T/log" "1 0 1 0 0 1"
   wait_for "$1" "keys (Ctrl-X ends):"
 }
 

@@ -11,9 +11,8 @@ start_shell s L=$QORN_BIN/lufra
 
 # run_menu [PREFIX]: lufra with its bar moved once, from Xmodem down to Ymodem.
 run_menu() {
-  rm -f "$E2E_TMP/before" "$E2E_TMP/after"
-  tmux_keys s "clear; stty -a >\$T/before; ${1:-}\$L" Enter
-  wait_flags s "1 0"
+  rm -f "$E2E_TMP/after"
+  shell_run s "${1:-}\$L"
   wait_for s "Upload"
   tmux_keys s Down
   wait_colours s 9 9 "$bar"

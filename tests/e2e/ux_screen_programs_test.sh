@@ -79,8 +79,7 @@ wait_for w "[exit 0]"
 start_shell sh B=$QORN_BIN
 
 # Ctrl-Z gives the terminal back; fg repaints it as it was and keys work again.
-tmux_keys sh "clear; stty -a >\$T/before; \$B/lufra" Enter
-wait_flags sh "1 0"
+shell_run sh "\$B/lufra"
 wait_for sh "Upload"
 tmux_keys sh z
 expect_value sh "k =  3"
@@ -97,15 +96,13 @@ tmux_keys sh Escape
 expect_shell_back sh 0 "0 1"
 
 # Ctrl-C ends with 130; SIGTERM, SIGHUP and SIGQUIT with the signal's own status.
-tmux_keys sh "clear; stty -a >\$T/before; \$B/sornik" Enter
-wait_flags sh "1 0"
+shell_run sh "\$B/sornik"
 wait_for sh "Manual"
 tmux_keys sh C-c
 expect_shell_back sh 130 "0 1"
 for signal in TERM:143 HUP:129 QUIT:131; do
   rm -f "$E2E_TMP/pid"
-  tmux_keys sh "clear; stty -a >\$T/before; \$B/lufra & echo \$! >\$T/pid; fg" Enter
-  wait_flags sh "1 0"
+  shell_run sh "\$B/lufra & echo \$! >\$T/pid; fg"
   for ((i = 0; i < 100; i++)); do [[ -s $E2E_TMP/pid ]] && break; sleep 0.05; done
   wait_for sh "Upload"
   kill -"${signal%:*}" "$(cat "$E2E_TMP/pid")"
@@ -130,8 +127,7 @@ expect_shell_back sh 0 "0 1"
 
 # The last screen stays above the prompt; the scroll-back above it is untouched.
 tmux -L "$E2E_SOCKET" clear-history -t sh
-tmux_keys sh "clear; seq 1 40; stty -a >\$T/before; \$B/lufra" Enter
-wait_flags sh "1 0"
+shell_run sh "seq 1 40; \$B/lufra"
 wait_for sh "Upload"
 tmux_keys sh y
 expect_value sh "k =  2"
@@ -146,8 +142,7 @@ grep -qE "Upload|Xmodem|═" <<<"$history" && fail "the menu reached the normal 
 
 # Output redirected: each value is in the file once the menu waits again, so a Ctrl-C
 # loses none of them; the menu itself stays on the terminal.
-tmux_keys sh "clear; stty -a >\$T/before; \$B/lufra >\$T/log" Enter
-wait_flags sh "1 0"
+shell_run sh "\$B/lufra >\$T/log"
 wait_for sh "Upload"
 tmux_keys sh y
 wait_colours sh 9 9 "$bar"
@@ -162,8 +157,7 @@ expect_shell_back sh 130 "0 1"
 
 # Into a pipe whose reader writes to the same terminal, the values wait for the end
 # instead of landing in the picture.
-tmux_keys sh "clear; stty -a >\$T/before; \$B/lufra | cat" Enter
-wait_flags sh "1 0"
+shell_run sh "\$B/lufra | cat"
 wait_for sh "Upload"
 tmux_keys sh y
 wait_colours sh 9 9 "$bar"

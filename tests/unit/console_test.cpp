@@ -270,6 +270,19 @@ TEST_F(Console, TocapkeyUpperCasesCharacterCodesOnly) {
   for (auto [key, expected] : cases) EXPECT_EQ(tocapkey(key), expected) << key;
 }
 
+// A character compared after tocapkey must match what the upper-casing readers return for the
+// same key: only a-z change, every other byte (code-page-437 letters included) stays.
+TEST_F(Console, TocapkeyAgreesWithTheUpperCasingReadersForEveryCharacter) {
+  for (int c = 1; c <= 255; ++c) {
+    const std::int16_t expected = c >= 'a' && c <= 'z' ? c - 32 : c;
+    EXPECT_EQ(tocapkey(static_cast<std::int16_t>(c)), expected) << c;
+    for (auto reader : {inkeyc, inkeycdv}) {
+      headless::push_key(static_cast<std::uint16_t>(c));
+      EXPECT_EQ(reader(1), expected) << c;
+    }
+  }
+}
+
 TEST_F(Console, DesqPauseIssuesTheTimeSliceCall) {
   headless::set_call_log(true);
   DESQpause();

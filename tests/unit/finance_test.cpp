@@ -115,6 +115,30 @@ TEST(AccumDep, IsTheSumOfThePeriods) {
   }
 }
 
+// life - i is a 16-bit difference and the digits' sum a 16-bit summation, both wrapping
+// before they become doubles.
+TEST(Depreciation, SumOfYearsDigitsKeepsSixteenBitArithmetic) {
+  struct Case {
+    std::int16_t life, period;
+    bool accumulated;
+    double expected;
+  };
+  const Case cases[] = {
+      // -32768 - 1 wraps to 32767; the digits of a negative life sum to 1.
+      {INT16_MIN, 1, false, -32768 * 6000.0},
+      {INT16_MIN, 2, false, 32767 * 6000.0},
+      {INT16_MIN, 2, true, -32768 * 6000.0 + 32767 * 6000.0},
+      // 1 + ... + 256 is 32896, -32640 as a 16-bit int.
+      {256, 1, false, (256 / -32640.0) * 6000.0},
+  };
+  for (const Case& c : cases) {
+    double got = c.accumulated ? qorn::accum_dep(cost, salvage, c.life, c.period, 2)
+                               : qorn::sum_year_digits_dep(cost, salvage, c.life, c.period);
+    EXPECT_EQ(got, c.expected) << "life " << c.life << " period " << c.period
+                               << (c.accumulated ? " accumulated" : "");
+  }
+}
+
 TEST(Depreciation, LifeOfZeroFollowsIeeeArithmetic) {
   EXPECT_EQ(qorn::straight_line_dep(cost, salvage, 0), inf);
   EXPECT_EQ(qorn::straight_line_dep(salvage, cost, 0), -inf);

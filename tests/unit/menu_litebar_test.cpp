@@ -263,6 +263,42 @@ TEST_F(LiteBar, CallersCursorComesBackAfterAMoveBetweenItemsWithoutMessages) {
   qorn::litebar_free(lb);
 }
 
+TEST_F(LiteBar, HotKeyOfAnotherItemMovesTheBarAndItsMessage) {
+  qorn::LITEBAR* lb = build(0);
+  ASSERT_NE(lb, nullptr);
+  hl::push_text("B");
+  EXPECT_EQ(qorn::litebar_get(lb), 2);
+  EXPECT_EQ(box_attr(2, 1), kHot);  // Alpha left the bar
+  EXPECT_EQ(box_attr(10, 1), kHilite);
+  EXPECT_EQ(box_text(1, 4, 12), "Beta!       ");
+  EXPECT_EQ(box_attr(5, 4), kMsg);
+  EXPECT_EQ(box_attr(6, 4), kNormal);
+  qorn::litebar_free(lb);
+}
+
+// An exit key is no Escape: only the close on every return takes the menu down for it.
+TEST_F(LiteBar, ExitKeyClosesOnlyUnderCloseOnEveryReturn) {
+  fill_screen('a', 7);
+  const std::vector<std::uint8_t> before = screen_cells();
+  qorn::LITEBAR* lb = build(0x4004);
+  ASSERT_NE(lb, nullptr);
+  hl::push_key(kAltQ);
+  EXPECT_EQ(qorn::litebar_get(lb), 1272);
+  EXPECT_EQ(box_char(0, 0), 0xDA);
+  EXPECT_FALSE(hl::cursor().visible);
+  qorn::litebar_free(lb);
+
+  hl::install();
+  fill_screen('a', 7);
+  lb = build(0x8004);
+  ASSERT_NE(lb, nullptr);
+  hl::push_key(kAltQ);
+  EXPECT_EQ(qorn::litebar_get(lb), 1272);
+  EXPECT_EQ(screen_cells(), before);
+  EXPECT_TRUE(hl::cursor().visible);
+  qorn::litebar_free(lb);
+}
+
 TEST_F(LiteBar, UnavailableItemUnderTheBarAndAfterIt) {
   qorn::LITEBAR* lb = build(0, 3);  // the bar starts on Gamma
   ASSERT_NE(lb, nullptr);
