@@ -3,13 +3,10 @@
 #include <benchmark/benchmark.h>
 #include <qorn/dateconv.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
-#include <map>
-#include <string>
-#include <vector>
+
+#include "bench_support.h"
 
 namespace {
 
@@ -131,71 +128,34 @@ void BM_libc_day_7_to_24(benchmark::State& state) {
   }
 }
 
-// The machine is shared: each figure is the best of several runs, which is the one least
-// disturbed by other work.
-void repeated(benchmark::internal::Benchmark* b) {
-  b->Repetitions(7)->ReportAggregatesOnly(true)->ComputeStatistics(
-      "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
-}
-
-BENCHMARK(BM_ours_1_to_24)->Apply(repeated);
-BENCHMARK(BM_libc_1_to_24)->Apply(repeated);
-BENCHMARK(BM_libc_day_1_to_24)->Apply(repeated);
-BENCHMARK(BM_ours_13_to_39)->Apply(repeated);
-BENCHMARK(BM_libc_13_to_39)->Apply(repeated);
-BENCHMARK(BM_ours_11_to_35)->Apply(repeated);
-BENCHMARK(BM_libc_11_to_35)->Apply(repeated);
-BENCHMARK(BM_ours_39_to_3)->Apply(repeated);
-BENCHMARK(BM_libc_39_to_3)->Apply(repeated);
-BENCHMARK(BM_ours_1_to_6)->Apply(repeated);
-BENCHMARK(BM_libc_day_1_to_6)->Apply(repeated);
-BENCHMARK(BM_ours_7_to_24)->Apply(repeated);
-BENCHMARK(BM_libc_day_7_to_24)->Apply(repeated);
-
-// Keeps every run's time per iteration so that the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> nanoseconds;
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
-        nanoseconds[run.run_name.function_name] = run.GetAdjustedCPUTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
-void print_ratio(const RatioReporter& reporter, const std::string& ours, const std::string& theirs,
-                 double target) {
-  auto a = reporter.nanoseconds.find("BM_ours_" + ours);
-  auto b = reporter.nanoseconds.find("BM_libc_" + theirs);
-  if (a == reporter.nanoseconds.end() || b == reporter.nanoseconds.end()) return;
-  double ratio = b->second / a->second;
-  std::printf("%-12s %7.1f ns  vs libc %-16s %8.1f ns  ratio %6.1fx  (target %2.0fx%s)\n",
-              ours.c_str(), a->second, theirs.c_str(), b->second, ratio, target,
-              ratio >= target ? "" : ", MISSED");
-}
+BENCHMARK(BM_ours_1_to_24)->Apply(qorn_bench::best_of_runs);
+BENCHMARK(BM_libc_1_to_24)->Apply(qorn_bench::best_of_runs);
+BENCHMARK(BM_libc_day_1_to_24)->Apply(qorn_bench::best_of_runs);
+BENCHMARK(BM_ours_13_to_39)->Apply(qorn_bench::best_of_runs);
+BENCHMARK(BM_libc_13_to_39)->Apply(qorn_bench::best_of_runs);
+BENCHMARK(BM_ours_11_to_35)->Apply(qorn_bench::best_of_runs);
+BENCHMARK(BM_libc_11_to_35)->Apply(qorn_bench::best_of_runs);
+BENCHMARK(BM_ours_39_to_3)->Apply(qorn_bench::best_of_runs);
+BENCHMARK(BM_libc_39_to_3)->Apply(qorn_bench::best_of_runs);
+BENCHMARK(BM_ours_1_to_6)->Apply(qorn_bench::best_of_runs);
+BENCHMARK(BM_libc_day_1_to_6)->Apply(qorn_bench::best_of_runs);
+BENCHMARK(BM_ours_7_to_24)->Apply(qorn_bench::best_of_runs);
+BENCHMARK(BM_libc_day_7_to_24)->Apply(qorn_bench::best_of_runs);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  qorn_bench::RatioReporter reporter;
+  if (!qorn_bench::run_benchmarks(argc, argv, reporter)) return 1;
 
   std::printf("\nRatios (C library time / date_convert time):\n");
-  print_ratio(reporter, "1_to_24", "1_to_24", 5);
-  print_ratio(reporter, "1_to_24", "day_1_to_24", 10);
-  print_ratio(reporter, "13_to_39", "13_to_39", 5);
-  print_ratio(reporter, "11_to_35", "11_to_35", 5);
-  print_ratio(reporter, "39_to_3", "39_to_3", 5);
-  print_ratio(reporter, "1_to_6", "day_1_to_6", 10);
-  print_ratio(reporter, "7_to_24", "day_7_to_24", 10);
-  bool fast = true;
-  for (const auto& [name, ns] : reporter.nanoseconds)
-    if (name.rfind("BM_ours_", 0) == 0 && ns >= 25.0) fast = false;
-  std::printf("Every date_convert conversion under 25 ns: %s\n", fast ? "yes" : "NO");
+  reporter.print_ratio("1_to_24", "1_to_24", 5);
+  reporter.print_ratio("1_to_24", "day_1_to_24", 10);
+  reporter.print_ratio("13_to_39", "13_to_39", 5);
+  reporter.print_ratio("11_to_35", "11_to_35", 5);
+  reporter.print_ratio("39_to_3", "39_to_3", 5);
+  reporter.print_ratio("1_to_6", "day_1_to_6", 10);
+  reporter.print_ratio("7_to_24", "day_7_to_24", 10);
+  reporter.print_all_under("date_convert", 25.0);
   return 0;
 }

@@ -1,20 +1,20 @@
 // time_convert, text form to text form, beside the C library doing the same job with
-// strptime then strftime. Prints the median CPU time per conversion and the ratios
-// at the end.
+// strptime then strftime, with the ratios printed at the end.
 #include <benchmark/benchmark.h>
 #include <qorn.h>
 
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <map>
 #include <string>
-#include <vector>
+
+#include "bench_support.h"
 
 namespace {
 
-constexpr const char* time_21 = "13:05:09.07";
-constexpr const char* time_1 = "1:05 PM";
+// --- The C library's way to each conversion. ---
+
+using LibcConversion = bool (*)(const char* text, char* out, std::size_t size);
 
 // Form 21 to form 5: "13:05:09.07" to "1:05:09.07 PM". strptime has no field for
 // hundredths, so the two digits after the point go into strftime's format as text.
@@ -35,94 +35,60 @@ bool libc_1_to_24(const char* text, char* out, std::size_t size) {
   return std::strftime(out, size, "%Hh%Mm%Ss00c", &tm) != 0;
 }
 
-void check_same(benchmark::State& state, const char* ours, const char* theirs) {
-  if (std::strcmp(ours, theirs) != 0)
-    state.SkipWithError(("results differ: " + std::string(ours) + " / " + theirs).c_str());
-}
+// --- One conversion each way. Ours is checked against the C library's result, so that
+// both sides are known to do the same job. ---
 
-void BM_qorn_time_21_to_5(benchmark::State& state) {
+template <std::int16_t From, std::int16_t To, LibcConversion Libc>
+void ours_text(benchmark::State& state, const char* source) {
   char out[qorn::TIME_TEXT_SIZE];
   for (auto _ : state) {
-    benchmark::DoNotOptimize(qorn::time_convert(time_21, out, 21, 5));
+    benchmark::DoNotOptimize(source);
+    benchmark::DoNotOptimize(qorn::time_convert(source, out, From, To));
     benchmark::ClobberMemory();
   }
   char theirs[64];
-  libc_21_to_5(time_21, theirs, sizeof theirs);
-  check_same(state, out, theirs);
+  Libc(source, theirs, sizeof theirs);
+  if (std::strcmp(out, theirs) != 0)
+    state.SkipWithError(("results differ: " + std::string(out) + " / " + theirs).c_str());
 }
 
-void BM_libc_time_21_to_5(benchmark::State& state) {
+void libc_text(benchmark::State& state, LibcConversion convert, const char* source) {
   char out[64];
   for (auto _ : state) {
-    benchmark::DoNotOptimize(libc_21_to_5(time_21, out, sizeof out));
+    benchmark::DoNotOptimize(source);
+    benchmark::DoNotOptimize(convert(source, out, sizeof out));
     benchmark::ClobberMemory();
   }
 }
 
-void BM_qorn_time_1_to_24(benchmark::State& state) {
-  char out[qorn::TIME_TEXT_SIZE];
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(qorn::time_convert(time_1, out, 1, 24));
-    benchmark::ClobberMemory();
-  }
-  char theirs[64];
-  libc_1_to_24(time_1, theirs, sizeof theirs);
-  check_same(state, out, theirs);
+void BM_ours_21_to_5(benchmark::State& s) {
+  ours_text<21, 5, libc_21_to_5>(s, "13:05:09.07");
+}
+void BM_libc_21_to_5(benchmark::State& s) {
+  libc_text(s, libc_21_to_5, "13:05:09.07");
 }
 
-void BM_libc_time_1_to_24(benchmark::State& state) {
-  char out[64];
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(libc_1_to_24(time_1, out, sizeof out));
-    benchmark::ClobberMemory();
-  }
+void BM_ours_1_to_24(benchmark::State& s) {
+  ours_text<1, 24, libc_1_to_24>(s, "1:05 PM");
+}
+void BM_libc_1_to_24(benchmark::State& s) {
+  libc_text(s, libc_1_to_24, "1:05 PM");
 }
 
-// The machine is shared: several repetitions, and the summary takes their median.
-BENCHMARK(BM_qorn_time_21_to_5)->Repetitions(5)->DisplayAggregatesOnly();
-BENCHMARK(BM_libc_time_21_to_5)->Repetitions(5)->DisplayAggregatesOnly();
-BENCHMARK(BM_qorn_time_1_to_24)->Repetitions(5)->DisplayAggregatesOnly();
-BENCHMARK(BM_libc_time_1_to_24)->Repetitions(5)->DisplayAggregatesOnly();
-
-// Keeps each benchmark's median CPU time per iteration, in nanoseconds, for the
-// summary. CPU time rather than wall time, so that other processes' turns on the
-// cores do not count against either side.
-class RecordingReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" &&
-          !run.error_occurred)
-        nanoseconds[run.run_name.function_name] =
-            run.GetAdjustedCPUTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-            benchmark::GetTimeUnitMultiplier(run.time_unit);
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> nanoseconds;
-};
-
-void print_ratio(const RecordingReporter& reporter, const char* label, const std::string& ours,
-                 const std::string& theirs) {
-  auto o = reporter.nanoseconds.find(ours);
-  auto t = reporter.nanoseconds.find(theirs);
-  if (o == reporter.nanoseconds.end() || t == reporter.nanoseconds.end()) return;
-  std::printf(
-      "%-14s qorn %6.2f ns (target < 25 ns)  strptime+strftime %7.2f ns  ratio %5.1fx (target 5x) "
-      "%s\n",
-      label, o->second, t->second, t->second / o->second,
-      t->second / o->second >= 5.0 && o->second < 25.0 ? "(target met)" : "(TARGET MISSED)");
-}
+BENCHMARK(BM_ours_21_to_5)->Apply(qorn_bench::best_of_runs);
+BENCHMARK(BM_libc_21_to_5)->Apply(qorn_bench::best_of_runs);
+BENCHMARK(BM_ours_1_to_24)->Apply(qorn_bench::best_of_runs);
+BENCHMARK(BM_libc_1_to_24)->Apply(qorn_bench::best_of_runs);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RecordingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  std::printf("\n");
-  print_ratio(reporter, "time 21 -> 5", "BM_qorn_time_21_to_5", "BM_libc_time_21_to_5");
-  print_ratio(reporter, "time 1 -> 24", "BM_qorn_time_1_to_24", "BM_libc_time_1_to_24");
+  qorn_bench::RatioReporter reporter;
+  if (!qorn_bench::run_benchmarks(argc, argv, reporter)) return 1;
+
+  std::printf("\nRatios (C library time / time_convert time):\n");
+  reporter.print_ratio("21_to_5", "21_to_5", 5);
+  reporter.print_ratio("1_to_24", "1_to_24", 5);
+  reporter.print_all_under("time_convert", 25.0);
   return 0;
 }
