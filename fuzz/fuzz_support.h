@@ -77,4 +77,25 @@ class ByteReader {
   std::size_t size_;
 };
 
+// A converter's source from the fuzz input: the first byte picks the form (1..forms) and the
+// rest is its source, a text for text forms, otherwise the bytes of a number or record of
+// exactly value_size(form) bytes (an input too short for it is skipped). Calls
+// run(source, form, text), text being the source as a C string or null for a value.
+template <class IsText, class ValueSize, class Run>
+void with_source(const std::uint8_t* data, std::size_t size, int forms, IsText is_text,
+                 ValueSize value_size, Run run) {
+  ByteReader input(data, size);
+  int form = 1 + input.take() % forms;
+  if (is_text(form)) {
+    ExactText text(input.rest(), input.rest_size());
+    run(text.c_str(), form, text.c_str());
+    return;
+  }
+  std::size_t source_size = value_size(form);
+  if (input.rest_size() < source_size) return;
+  ExactBlock source(source_size);
+  std::memcpy(source.data(), input.rest(), source_size);
+  run(source.data(), form, nullptr);
+}
+
 }  // namespace qorn::fuzz

@@ -18,7 +18,6 @@
 namespace {
 
 using qorn::fuzz::ExactBlock;
-using qorn::fuzz::ExactText;
 using qorn::fuzz::kPattern;
 using qorn::fuzz::untouched;
 
@@ -66,17 +65,8 @@ void convert_to_all(const void* source, int stype) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  qorn::fuzz::ByteReader input(data, size);
-  int stype = 1 + input.take() % kForms;
-  if (is_text(stype)) {
-    ExactText text(input.rest(), input.rest_size());
-    convert_to_all(text.c_str(), stype);
-    return 0;
-  }
-  std::size_t source_size = destination_size(stype);
-  if (input.rest_size() < source_size) return 0;
-  ExactBlock source(source_size);
-  std::memcpy(source.data(), input.rest(), source_size);
-  convert_to_all(source.data(), stype);
+  qorn::fuzz::with_source(
+      data, size, kForms, is_text, destination_size,
+      [](const void* source, int stype, const char*) { convert_to_all(source, stype); });
   return 0;
 }
