@@ -64,6 +64,20 @@ void drain(InputParser& parser, std::vector<InputEvent>& out) {
   }
 }
 
+// Feeds the bytes in the splitter's pieces, taking the events after each; with
+// `time_out_sometimes` a read may also time out (flush) after a piece.
+void feed_in_pieces(InputParser& parser, const std::uint8_t* bytes, std::size_t count,
+                    Splitter& splitter, bool time_out_sometimes, std::vector<InputEvent>& out) {
+  for (std::size_t at = 0; at < count;) {
+    std::size_t piece = splitter.next_piece();
+    if (piece > count - at) piece = count - at;
+    feed_exact(parser, bytes + at, piece);
+    if (time_out_sometimes && splitter.coin()) parser.flush();
+    at += piece;
+    drain(parser, out);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -74,13 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   InputParser pieces;
   std::vector<InputEvent> from_pieces;
-  for (std::size_t at = 0; at < count;) {
-    std::size_t piece = splitter.next_piece();
-    if (piece > count - at) piece = count - at;
-    feed_exact(pieces, bytes + at, piece);
-    at += piece;
-    drain(pieces, from_pieces);
-  }
+  feed_in_pieces(pieces, bytes, count, splitter, false, from_pieces);
   pieces.flush();
   if (pieces.has_partial()) std::abort();
   drain(pieces, from_pieces);
@@ -101,14 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A read timing out in the middle of the input (flush) must leave the parser usable.
   InputParser timed_out;
   std::vector<InputEvent> ignored;
-  for (std::size_t at = 0; at < count;) {
-    std::size_t piece = splitter.next_piece();
-    if (piece > count - at) piece = count - at;
-    feed_exact(timed_out, bytes + at, piece);
-    if (splitter.coin()) timed_out.flush();
-    at += piece;
-    drain(timed_out, ignored);
-  }
+  feed_in_pieces(timed_out, bytes, count, splitter, true, ignored);
   timed_out.flush();
   drain(timed_out, ignored);
   return 0;
