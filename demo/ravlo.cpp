@@ -169,7 +169,11 @@ void write_record_block(std::FILE* chart, ddate& record) {
 int main(int argc, char** argv) {
   if (argc < 2) usage();
   std::FILE* chart = std::fopen(argv[1], "w");
-  if (!chart) usage();
+  if (!chart) {
+    // Standard output keeps the original's usage text; the reason goes to standard error.
+    std::fprintf(stderr, "ravlo: cannot create %s: %s\n", argv[1], std::strerror(errno));
+    usage();
+  }
 
   pc::date today{};
   pc::getdate(&today);

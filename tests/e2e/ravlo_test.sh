@@ -41,13 +41,17 @@ check_chart 2001-01-15
 grep -q '^Greg-USA   01-15-101  15-01-101  101-01-15 ' "$E2E_TMP/chart-2001-01-15.txt" ||
   fail "three-digit short year"
 
-# Without an argument: the usage text, exit 1.
+# Without an argument: the usage text, exit 1, nothing on standard error.
 run_ravlo 1988-03-15
 check_usage "no argument"
+[ ! -s "$E2E_TMP/stderr" ] || fail "no argument: standard error has '$(cat "$E2E_TMP/stderr")'"
 
-# A file that cannot be created: the usage text, exit 1, no file.
+# A file that cannot be created: the usage text, exit 1, no file, and the reason on
+# standard error.
 run_ravlo 1988-03-15 "$E2E_TMP/no/such/dir/chart.txt"
 check_usage "uncreatable file"
+[[ $(cat "$E2E_TMP/stderr") == "ravlo: cannot create $E2E_TMP/no/such/dir/chart.txt: No such file or directory" ]] ||
+  fail "uncreatable file: standard error has '$(cat "$E2E_TMP/stderr")'"
 [ ! -e "$E2E_TMP/no" ] || fail "something was created"
 
 # A chart that cannot be written out is reported, not passed off as written.
