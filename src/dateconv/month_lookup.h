@@ -35,8 +35,11 @@ inline constexpr std::uint32_t month_keys[12] = {
 
 // True when the `length` characters at word spell name, as stricmp compares.
 inline bool spells_ignoring_case(const char* word, std::size_t length, const char* name) {
-  for (std::size_t i = 0; i < length; ++i)
-    if (!name[i] || ascii_lower(word[i]) != ascii_lower(name[i])) return false;
+  for (std::size_t i = 0; i < length; ++i) {
+    char w = word[i], n = name[i];
+    // Words are mostly written as the tables spell them: the case folding only on a mismatch.
+    if (!n || (w != n && ascii_lower(w) != ascii_lower(n))) return false;
+  }
   return name[length] == '\0';
 }
 
