@@ -1,6 +1,8 @@
 // mekvu: round and frac of one number and the depreciation of one asset by the three
 // methods. The number of words on the command line, the program's name included, is
 // the period.
+#include "program_info.h"
+
 #include <qorn/finance.h>
 #include <qorn/numeric.h>
 #include <qorn/pc/stdout.h>
@@ -9,7 +11,19 @@
 
 using qorn::pc::dos_printf;
 
-int main(int argc, char** /*argv*/) {
+const char* const help_text =
+    "Usage: mekvu [WORD...]\n"
+    "Prints round and frac of 123456.78901 and the depreciation of an asset (cost\n"
+    "10000, salvage 4000, life 10 years) by straight line, sum of the years' digits\n"
+    "and double declining balance, for one period and accumulated through the next.\n"
+    "The period is the number of words on the command line, mekvu's own name\n"
+    "included: `mekvu` is period 1, `mekvu a b` period 3. Exit status 0.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the library's version and exit\n";
+
+int main(int argc, char** argv) {
+  qorn_demo::answer_help_and_version(argc, argv, "mekvu", help_text);
   const double number = 123456.78901;
   const std::int16_t places = 2;
   const double cost = 10000.0;

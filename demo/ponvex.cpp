@@ -1,4 +1,6 @@
 // ponvex: today's date converted into one numbered date form, then from that into another.
+#include "program_info.h"
+
 #include <qorn.h>
 
 #include <cstdio>
@@ -40,7 +42,21 @@ bool is_form(std::int16_t form) {
 
 }  // namespace
 
+const char* const help_text =
+    "Usage: ponvex STYPE DTYPE\n"
+    "Converts today's date into numbered date form STYPE, then that value into form\n"
+    "DTYPE, and prints both on one line. Forms 1 to 43, e.g. 1 03-07-88, 4 880307\n"
+    "(Calendar), 6 2447228 (Julian day), 10 the ddate record, 12 March 7, 1988,\n"
+    "24 1988-03-07. Today is the emulated PC's date: the host's, or QORN_DATE's.\n"
+    "\n"
+    "Exit status: 0 converted; 1 with fewer than two arguments (usage text);\n"
+    "2 when a form number is outside 1 to 43.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the library's version and exit\n";
+
 int main(int argc, char** argv) {
+  qorn_demo::answer_help_and_version(argc, argv, "ponvex", help_text);
   if (argc < 3) {
     dos_printf("Ponvex is a demonstration program of the advanced date conversions of QORN.\n\n");
     dos_printf("Usage:  ponvex stype dtype\n\n");

@@ -1,5 +1,7 @@
 // ravlo: writes a chart of today's date in every form of the date library, one row
 // per source form, to the file named on the command line.
+#include "program_info.h"
+
 #include <qorn.h>
 
 #include <algorithm>
@@ -166,7 +168,21 @@ void write_record_block(std::FILE* chart, ddate& record) {
 
 }  // namespace
 
+const char* const help_text =
+    "Usage: ravlo FILE\n"
+    "Writes to FILE a chart of today's date in every form of the QORN date library,\n"
+    "one row per source form, with the day of the week and the ddate text forms below.\n"
+    "Today is the emulated PC's date: the host's, or the one QORN_DATE sets\n"
+    "(QORN_DATE=1988-03-15 ravlo chart.txt).\n"
+    "\n"
+    "Exit status: 0 when the chart was written; 1 without FILE or when FILE cannot\n"
+    "be written (the usage text on standard output, the reason on standard error).\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the library's version and exit\n";
+
 int main(int argc, char** argv) {
+  qorn_demo::answer_help_and_version(argc, argv, "ravlo", help_text);
   if (argc < 2) usage();
   std::FILE* chart = std::fopen(argv[1], "w");
   if (!chart) {

@@ -1,4 +1,6 @@
 // sornik: a two-row light-bar menu of six items; prints each result until Escape.
+#include "program_info.h"
+
 #include <cstdint>
 
 #include <qorn.h>
@@ -20,7 +22,21 @@ const std::int16_t exit_keys[1] = {272};  // Alt-Q
 
 }  // namespace
 
-int main() {
+const char* const help_text =
+    "Usage: sornik\n"
+    "A light-bar menu of six items in three columns on the terminal's 80x25 screen.\n"
+    "Each choice prints its number at the bottom right (k =    1 to k =    6).\n"
+    "\n"
+    "Keys: Left, Right (wrapping round), Up, Down move the bar; D, M, A, E, V, K\n"
+    "choose Dial, Manual, Add, Edit, moVe, Kill; Enter chooses the item under the\n"
+    "bar; Alt-Q prints k = 1272 and the menu goes on; Esc prints k =    0 and ends.\n"
+    "Exit status 0; 130 after Ctrl-C; 1 without a terminal.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the library's version and exit\n";
+
+int main(int argc, char** argv) {
+  qorn_demo::answer_help_and_version(argc, argv, "sornik", help_text);
   qorn::LITEBAR* lh =
       qorn::litebar_alloc(1, 10, 80, 11, nullptr, nullptr, 0, 6, texts, left_links, right_links,
                           up_links, down_links, hot, flags, x_offsets, y_offsets, messages, 1, 1, 1,

@@ -1,5 +1,7 @@
 // zirtel: shows time_convert at work on the current time.
 //   zirtel stype dtype
+#include "program_info.h"
+
 #include <qorn.h>
 
 #include <cstdio>
@@ -47,7 +49,21 @@ bool is_form(std::int16_t form) {
 
 }  // namespace
 
+const char* const help_text =
+    "Usage: zirtel STYPE DTYPE\n"
+    "Converts the current time into numbered time form STYPE, then that value into\n"
+    "form DTYPE, and prints both. Forms 1 to 24, e.g. 1 1:05 PM, 6 13:05:09.07,\n"
+    "7 the time record, 8 hundredths since midnight, 15 13h 5m 9s 7c, 21 13:05:09.07.\n"
+    "The time is the emulated PC's: the host's, or the one QORN_TIME sets.\n"
+    "\n"
+    "Exit status: 0 converted; 1 with fewer than two arguments (usage text);\n"
+    "2 when a form number is outside 1 to 24.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the library's version and exit\n";
+
 int main(int argc, char** argv) {
+  qorn_demo::answer_help_and_version(argc, argv, "zirtel", help_text);
   if (argc < 3) {
     dos_printf("Zirtel is a demonstration program of the time conversions of QORN.\n\n");
     dos_printf("Usage:  zirtel stype dtype\n\n");
