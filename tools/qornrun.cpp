@@ -81,7 +81,7 @@ std::optional<std::uint16_t> key_word(const std::string& text) {
   for (const char* prefix : {"shift-", "ctrl-", "alt-"}) {
     if (name.rfind(prefix, 0) == 0) {
       modifier = prefix[0];
-      name = name.substr(std::strlen(prefix));
+      name.erase(0, std::strlen(prefix));
       break;
     }
   }
