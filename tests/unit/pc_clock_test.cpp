@@ -31,3 +31,88 @@ TEST(DosClock, HostClockGivesAPlausibleDate) {
 }
 
 }  // namespace
+
+namespace {
+
+struct DateCase {
+  const char* text;
+  bool valid;
+  int year, month, day;
+};
+
+TEST(DosClock, DateSettingsReadAsDosDateTakesThem) {
+  const DateCase cases[] = {
+      {"1988-03-07", true, 1988, 3, 7},
+      {"1988-3-7", true, 1988, 3, 7},
+      {"1980-01-01", true, 1980, 1, 1},
+      {"2099-12-31", true, 2099, 12, 31},
+      {"2000-02-29", true, 2000, 2, 29},
+      {"1979-12-31", false, 0, 0, 0},
+      {"2100-01-01", false, 0, 0, 0},
+      {"1900-02-29", false, 0, 0, 0},
+      {"1989-02-29", false, 0, 0, 0},
+      {"1988-13-01", false, 0, 0, 0},
+      {"1988-04-31", false, 0, 0, 0},
+      {"1988-00-10", false, 0, 0, 0},
+      {"88-03-07", false, 0, 0, 0},
+      {"1988-03-07 ", false, 0, 0, 0},
+      {"1988/03/07", false, 0, 0, 0},
+      {"1988-003-07", false, 0, 0, 0},
+      {"", false, 0, 0, 0},
+      {"19880-03-07", false, 0, 0, 0},
+  };
+  for (const DateCase& c : cases) {
+    int y = -1, m = -1, d = -1;
+    EXPECT_EQ(qorn::pc::parse_clock_date(c.text, &y, &m, &d), c.valid) << c.text;
+    if (c.valid) {
+      EXPECT_EQ(y, c.year) << c.text;
+      EXPECT_EQ(m, c.month) << c.text;
+      EXPECT_EQ(d, c.day) << c.text;
+    } else {
+      EXPECT_EQ(y, -1) << c.text;  // untouched
+    }
+  }
+  int y, m, d;
+  EXPECT_FALSE(qorn::pc::parse_clock_date(nullptr, &y, &m, &d));
+}
+
+struct TimeCase {
+  const char* text;
+  bool valid;
+  int hour, minute, second, hundredths;
+};
+
+TEST(DosClock, TimeSettingsReadAsDosTimeTakesThem) {
+  const TimeCase cases[] = {
+      {"13:05", true, 13, 5, 0, 0},
+      {"13:05:09", true, 13, 5, 9, 0},
+      {"13:05:09.07", true, 13, 5, 9, 7},
+      {"9:30", true, 9, 30, 0, 0},
+      {"0:00:00.5", true, 0, 0, 0, 50},
+      {"23:59:59.99", true, 23, 59, 59, 99},
+      {"24:00", false, 0, 0, 0, 0},
+      {"12:60", false, 0, 0, 0, 0},
+      {"12:5", false, 0, 0, 0, 0},
+      {"12:05:60", false, 0, 0, 0, 0},
+      {"12:05:09.", false, 0, 0, 0, 0},
+      {"12:05:09.123", false, 0, 0, 0, 0},
+      {"12", false, 0, 0, 0, 0},
+      {"1:05 PM", false, 0, 0, 0, 0},
+      {"", false, 0, 0, 0, 0},
+      {"-1:00", false, 0, 0, 0, 0},
+  };
+  for (const TimeCase& c : cases) {
+    int h = -1, m = -1, s = -1, hs = -1;
+    EXPECT_EQ(qorn::pc::parse_clock_time(c.text, &h, &m, &s, &hs), c.valid) << c.text;
+    if (c.valid) {
+      EXPECT_EQ(h, c.hour) << c.text;
+      EXPECT_EQ(m, c.minute) << c.text;
+      EXPECT_EQ(s, c.second) << c.text;
+      EXPECT_EQ(hs, c.hundredths) << c.text;
+    } else {
+      EXPECT_EQ(h, -1) << c.text;
+    }
+  }
+}
+
+}  // namespace
