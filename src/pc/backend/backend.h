@@ -44,6 +44,13 @@ class Backend {
   // Gives the display back exactly as it was found.
   virtual void close() = 0;
 
+  // Lends the display to another program: gives the terminal back as close() does but
+  // leaves nothing on the normal screen; resume() takes it again (mouse reporting as it was)
+  // and the next present() draws the whole picture. A back end that owns no real display
+  // needs to do nothing.
+  virtual void suspend() {}
+  virtual void resume() {}
+
   // Brings the picture up to date; only what changed since the last call need be sent.
   virtual void present(const ScreenImage& image) = 0;
 

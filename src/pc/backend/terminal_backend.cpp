@@ -39,6 +39,8 @@ class TerminalBackend final : public Backend {
 
   bool open() override;
   void close() override;
+  void suspend() override;
+  void resume() override;
   void present(const ScreenImage& image) override;
   bool wait_input(int timeout_ms) override;
   bool next_event(InputEvent& event) override;
@@ -61,6 +63,8 @@ class TerminalBackend final : public Backend {
   bool open_ = false;
   bool owns_stdout_ = false;
   bool hung_up_ = false;
+  bool suspended_ = false;
+  bool mouse_on_ = false;
   detail::AnsiWriter writer_;
   detail::InputParser parser_;
   std::vector<std::uint8_t> cells_;
@@ -121,6 +125,33 @@ void TerminalBackend::close() {
   detail::session_close(have_image_ ? detail::final_screen_text(image_) : std::string());
   ::close(tty_);
   tty_ = -1;
+  suspended_ = false;
+}
+
+void TerminalBackend::suspend() {
+  if (!open_ || suspended_) return;
+  detail::session_close(std::string());
+  suspended_ = true;
+}
+
+void TerminalBackend::resume() {
+  if (!open_ || !suspended_) return;
+  std::string error;
+  if (!detail::session_open(tty_, error)) {
+    // The terminal went away while it was lent: end the way a hang-up would.
+    std::fprintf(stderr, "%s: cannot use the terminal /dev/tty again: %s\n",
+                 program_invocation_short_name, error.c_str());
+    hung_up_ = true;
+    ::raise(SIGHUP);
+    return;
+  }
+  suspended_ = false;
+  if (mouse_on_) detail::session_set_mouse(true);
+  parser_ = detail::InputParser();
+  writer_.invalidate();
+  notice_shown_ = false;
+  read_size();
+  redraw();
 }
 
 void TerminalBackend::read_size() {
@@ -248,7 +279,8 @@ bool TerminalBackend::next_event(InputEvent& event) {
 }
 
 void TerminalBackend::set_mouse_reporting(bool on) {
-  if (open_) detail::session_set_mouse(on);
+  mouse_on_ = on;
+  if (open_ && !suspended_) detail::session_set_mouse(on);
 }
 
 void TerminalBackend::bell() {

@@ -1,0 +1,44 @@
+// Running another host program from a program on the emulated PC, as DOS's EXEC did: with
+// the terminal (the program's screen lent to the child and taken back afterwards), or with its
+// output captured.
+//
+// Programs are started from an argument vector, never through a shell: argv[0] is the
+// program's path (no search along PATH) and every argument reaches it as it stands, so text a
+// user typed can never become shell syntax.
+#pragma once
+
+#include <qorn/export.h>
+
+#include <cstddef>
+#include <string>
+
+namespace qorn::pc {
+
+// Environment changes for a child: null-terminated list of "NAME=VALUE" entries, each set
+// (replacing the parent's value) in the child's environment, or "NAME" alone, removed from
+// it. Null for the parent's environment unchanged.
+using child_environment = const char* const*;
+
+// Runs argv[0] with the terminal. If the emulated screen is live, the terminal is first
+// given back as the program found it (normal screen, the user's modes, mouse reporting off;
+// nothing is left on the normal screen), the child then runs in the foreground with the
+// terminal as its standard input, output and error, and afterwards the terminal is set up
+// again and the whole screen drawn anew. While the child runs, Ctrl-C and Ctrl-\ are the
+// child's alone: this program ignores them. A Ctrl-Z stops both, and `fg` resumes both.
+//
+// Returns the child's exit status as a shell shows it: 0 to 255 when it exited, 128 + N when
+// signal N ended it; or -1 with errno set when it could not be started (null or empty argv,
+// no such program, not executable, no process to spare).
+QORN_API int run_with_terminal(const char* const argv[], child_environment env = nullptr);
+
+// Runs argv[0] with its standard output and standard error both captured into `output` (in
+// the order written), standard input from /dev/null and no controlling terminal, so that it
+// cannot write over the screen; the screen stays as it is. At most kCapturedOutputLimit bytes
+// are kept: what comes after is read and dropped, so the child is never blocked, and `output`
+// then ends with the line "[output cut at 1 MiB]". Returns as run_with_terminal does; `output`
+// holds whatever was captured (empty when the child could not be started).
+inline constexpr std::size_t kCapturedOutputLimit = 1 << 20;
+QORN_API int run_with_output(const char* const argv[], std::string& output,
+                             child_environment env = nullptr);
+
+}  // namespace qorn::pc

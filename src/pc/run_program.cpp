@@ -1,0 +1,206 @@
+// EXEC for the emulated PC: another host program run with the terminal lent to it, or with
+// its output captured; always from an argument vector, never through a shell.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <qorn/pc/exec.h>
+#include <qorn/pc/stdout.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "pc/machine.h"
+
+extern char** environ;
+
+namespace qorn::pc {
+namespace {
+
+bool same_name(const char* entry, const char* change) {
+  std::size_t n = std::strcspn(change, "=");
+  return std::strncmp(entry, change, n) == 0 && entry[n] == '=';
+}
+
+// The parent's environment with the changes applied; the texts stay the callers'.
+std::vector<char*> child_environ(child_environment env) {
+  std::vector<char*> result;
+  for (char** entry = environ; entry && *entry; ++entry) {
+    bool changed = false;
+    for (child_environment change = env; change && *change; ++change)
+      if (same_name(*entry, *change)) changed = true;
+    if (!changed) result.push_back(*entry);
+  }
+  for (child_environment change = env; change && *change; ++change)
+    if (std::strchr(*change, '=')) result.push_back(const_cast<char*>(*change));
+  result.push_back(nullptr);
+  return result;
+}
+
+int shell_status(int status) {
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return 255;
+}
+
+// What happens in the child between fork and exec, with only async-signal-safe calls:
+// signals back to their defaults, the given descriptors in place, then the program. When
+// the exec fails its errno goes to the parent through `report`, which the exec closes.
+struct child_setup {
+  int in = -1, out = -1, err = -1;  // -1: keep the parent's
+  bool new_session = false;
+};
+
+[[noreturn]] void exec_child(const char* const argv[], char* const envp[], const child_setup& s,
+                             int report) {
+  for (int sig = 1; sig < NSIG; ++sig) {
+    if (sig == SIGKILL || sig == SIGSTOP) continue;
+    ::signal(sig, SIG_DFL);
+  }
+  sigset_t none;
+  sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+  if (s.new_session) ::setsid();
+  if (s.in >= 0) ::dup2(s.in, 0);
+  if (s.out >= 0) ::dup2(s.out, 1);
+  if (s.err >= 0) ::dup2(s.err, 2);
+  ::execve(argv[0], const_cast<char* const*>(argv), envp);
+  int error = errno;
+  [[maybe_unused]] ssize_t ignored = ::write(report, &error, sizeof error);
+  ::_exit(127);
+}
+
+// Starts the child; its pid, or -1 with errno set when fork or exec failed.
+pid_t start_child(const char* const argv[], child_environment env, const child_setup& setup) {
+  if (!argv || !argv[0] || !*argv[0]) {
+    errno = EINVAL;
+    return -1;
+  }
+  std::vector<char*> envp = child_environ(env);
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return -1;
+  pid_t pid = ::fork();
+  if (pid < 0) {
+    int error = errno;
+    ::close(report[0]);
+    ::close(report[1]);
+    errno = error;
+    return -1;
+  }
+  if (pid == 0) exec_child(argv, envp.data(), setup, report[1]);
+  ::close(report[1]);
+  int exec_error = 0;
+  ssize_t n;
+  do n = ::read(report[0], &exec_error, sizeof exec_error);
+  while (n < 0 && errno == EINTR);
+  ::close(report[0]);
+  if (n == static_cast<ssize_t>(sizeof exec_error)) {
+    while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    errno = exec_error;
+    return -1;
+  }
+  return pid;
+}
+
+int wait_child(pid_t pid) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) return -1;
+  return shell_status(status);
+}
+
+// Ctrl-C and Ctrl-\ belong to the child while it has the terminal, as in a shell's system().
+class IgnoreInterrupts {
+ public:
+  IgnoreInterrupts() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGINT, &ignore, &old_int_);
+    ::sigaction(SIGQUIT, &ignore, &old_quit_);
+  }
+  ~IgnoreInterrupts() {
+    ::sigaction(SIGINT, &old_int_, nullptr);
+    ::sigaction(SIGQUIT, &old_quit_, nullptr);
+  }
+  IgnoreInterrupts(const IgnoreInterrupts&) = delete;
+  IgnoreInterrupts& operator=(const IgnoreInterrupts&) = delete;
+
+ private:
+  struct sigaction old_int_ {};
+  struct sigaction old_quit_ {};
+};
+
+}  // namespace
+
+int run_with_terminal(const char* const argv[], child_environment env) {
+  detail::Machine& m = detail::machine();
+  const bool was_live = m.live && m.backend;
+  dos_flush();
+  if (was_live) {
+    detail::present();
+    m.backend->suspend();
+  }
+  int result;
+  {
+    IgnoreInterrupts ignore;
+    pid_t pid = start_child(argv, env, child_setup{});
+    int error = errno;
+    result = pid < 0 ? -1 : wait_child(pid);
+    if (pid < 0) errno = error;
+  }
+  if (was_live) {
+    int error = errno;
+    m.backend->resume();
+    // The terminal's contents are the child's: everything is sent again.
+    m.presented.valid = false;
+    m.screen_touched = true;
+    detail::present();
+    errno = error;
+  }
+  return result;
+}
+
+int run_with_output(const char* const argv[], std::string& output, child_environment env) {
+  output.clear();
+  int pipe_fds[2];
+  if (::pipe2(pipe_fds, O_CLOEXEC) != 0) return -1;
+  int null_in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  child_setup setup;
+  setup.in = null_in;
+  setup.out = pipe_fds[1];
+  setup.err = pipe_fds[1];
+  setup.new_session = true;
+  pid_t pid = start_child(argv, env, setup);
+  int error = errno;
+  ::close(pipe_fds[1]);
+  if (null_in >= 0) ::close(null_in);
+  if (pid < 0) {
+    ::close(pipe_fds[0]);
+    errno = error;
+    return -1;
+  }
+  bool cut = false;
+  char buffer[4096];
+  for (;;) {
+    ssize_t n = ::read(pipe_fds[0], buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    std::size_t room = kCapturedOutputLimit - output.size();
+    std::size_t take = static_cast<std::size_t>(n) < room ? static_cast<std::size_t>(n) : room;
+    output.append(buffer, take);
+    if (take < static_cast<std::size_t>(n)) cut = true;
+  }
+  ::close(pipe_fds[0]);
+  if (cut) {
+    if (!output.empty() && output.back() != '\n') output += '\n';
+    output += "[output cut at 1 MiB]\n";
+  }
+  return wait_child(pid);
+}
+
+}  // namespace qorn::pc
