@@ -270,6 +270,9 @@ void mouse_driver_interrupt(REGS& regs) {
       touch();
       break;
     case 0x03:
+      // Programs poll this in a loop without reading keys: the reports are taken here (a
+      // millisecond's wait at most, so that such a loop does not spin the processor).
+      wait_for_input(1);
       regs.x.bx = driver.buttons;
       regs.x.cx = word(reported_x());
       regs.x.dx = word(reported_y());
