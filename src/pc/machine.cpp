@@ -148,9 +148,10 @@ void present() {
   if (last.valid && !m.screen_touched) return;
   m.screen_touched = false;
   ScreenImage image = screen_image(m);
-  // The mouse cursor is drawn over a copy: video memory never holds it.
-  static std::vector<std::uint8_t> with_mouse;
-  draw_mouse_cursor(image, with_mouse);
+  // The mouse cursor is drawn over a copy: video memory never holds it. (The copy is never
+  // destroyed: the exit handlers present the last picture after static destructors ran.)
+  static auto* with_mouse = new std::vector<std::uint8_t>;
+  draw_mouse_cursor(image, *with_mouse);
   const std::size_t size = static_cast<std::size_t>(image.cols * image.rows * 2);
   if (last.valid && same_frame(last.image, image) &&
       std::memcmp(last.cells.data(), image.cells, size) == 0)
