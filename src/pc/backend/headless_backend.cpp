@@ -13,7 +13,8 @@ namespace {
 
 // The runner's script: tokens separated by blanks, kXXXX a BIOS word in hex, iN N idle polls,
 // mC,R,B a mouse report.
-void parse_script(const char* script, std::deque<HeadlessBackend::Item>& queue) {
+void parse_script(const char* script, HeadlessBackend& backend) {
+  std::deque<HeadlessBackend::Item>& queue = backend.queue;
   const char* p = script;
   while (*p) {
     while (*p == ' ') ++p;
@@ -35,6 +36,7 @@ void parse_script(const char* script, std::deque<HeadlessBackend::Item>& queue) 
       if (end && *end == ',')
         item.mouse.buttons = static_cast<std::uint8_t>(std::strtol(end + 1, &end, 10));
       queue.push_back(item);
+      backend.mouse_present = true;
     }
     p = end && end != p ? end : p + std::strcspn(p, " ");
   }
@@ -89,7 +91,7 @@ std::unique_ptr<Backend> make_headless_from_environment() {
   const char* on = std::getenv("QORN_HEADLESS");
   if (!on || std::strcmp(on, "1") != 0) return nullptr;
   auto backend = std::make_unique<HeadlessBackend>();
-  if (const char* script = std::getenv("QORN_HEADLESS_INPUT")) parse_script(script, backend->queue);
+  if (const char* script = std::getenv("QORN_HEADLESS_INPUT")) parse_script(script, *backend);
   backend->when_starved = HeadlessBackend::WhenStarved::exit_program;
   backend->starve_limit = 1;
   if (const char* limit = std::getenv("QORN_HEADLESS_IDLE")) {

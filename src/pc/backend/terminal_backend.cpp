@@ -47,6 +47,7 @@ class TerminalBackend final : public Backend {
   void set_mouse_reporting(bool on) override;
   void bell() override;
   bool owns_stdout() const override { return owns_stdout_; }
+  bool has_mouse() const override { return terminal_reports_mouse(); }
 
  private:
   void read_size();
@@ -288,6 +289,17 @@ void TerminalBackend::bell() {
 }
 
 }  // namespace
+
+bool terminal_reports_mouse() {
+  // Terminals without xterm's mouse reports: the Linux console (its mouse is gpm's), the
+  // plain ones and the old DEC ones.
+  const char* term = std::getenv("TERM");
+  if (!term || !*term) return false;
+  static constexpr const char* kWithout[] = {"dumb", "linux", "cons", "vt", "ansi", "unknown"};
+  for (const char* prefix : kWithout)
+    if (std::strncmp(term, prefix, std::strlen(prefix)) == 0) return false;
+  return true;
+}
 
 std::unique_ptr<Backend> make_terminal_backend() {
   return std::make_unique<TerminalBackend>();
