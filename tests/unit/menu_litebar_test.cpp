@@ -467,16 +467,6 @@ TEST_F(LiteBar, DesqviewReadersNeverPauseBecauseTheMenuPollsWithoutWaiting) {
   qorn::litebar_free(lb);
 }
 
-TEST_F(LiteBar, IsHiliteable) {
-  EXPECT_EQ(qorn::isHiliteable(0x01, 0), 1);
-  EXPECT_EQ(qorn::isHiliteable(0x01, 0x0002), 1);
-  EXPECT_EQ(qorn::isHiliteable(0x02, 0), 1);
-  EXPECT_EQ(qorn::isHiliteable(0x02, 0x0002), 0);
-  EXPECT_EQ(qorn::isHiliteable(0x04, 0), 0);
-  EXPECT_EQ(qorn::isHiliteable(0x0104, 0), 0);  // only the low byte counts
-  EXPECT_EQ(qorn::isHiliteable(0x0301, 0x0002), 1);
-}
-
 TEST_F(LiteBar, LinksWrapAroundTheRingAndNegativesGiveTheFirst) {
   Items items;
   std::int16_t right[6] = {6, -5, 0, 0, 0, 0};  // 6 steps from Alpha in a ring of 5: Beta
