@@ -8,14 +8,17 @@
 
 namespace qorn::menu_detail {
 
-inline constexpr std::int16_t key_enter = 13;
-inline constexpr std::int16_t key_escape = 27;
-inline constexpr std::int16_t key_home = 327;
-inline constexpr std::int16_t key_up = 328;
-inline constexpr std::int16_t key_left = 331;
-inline constexpr std::int16_t key_right = 333;
-inline constexpr std::int16_t key_end = 335;
-inline constexpr std::int16_t key_down = 336;
+// The key codes (as the key readers return them) that a menu acts on besides hot keys.
+enum MenuKey : std::int16_t {
+  key_enter = 13,
+  key_escape = 27,
+  key_home = 256 + 0x47,
+  key_up = 256 + 0x48,
+  key_left = 256 + 0x4B,
+  key_right = 256 + 0x4D,
+  key_end = 256 + 0x4F,
+  key_down = 256 + 0x50,
+};
 
 // A picture of w x h cells (character, attribute) in row order. Every write is clipped to
 // it, so a caller's oversized title or text can never reach past the block.

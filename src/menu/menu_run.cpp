@@ -24,28 +24,26 @@ void open_window(const Menu& m) {
   }
 }
 
+// The current item's link for an arrow key: where the bar goes, nullptr for nowhere.
+LITEITEM* arrow_link(const LITEITEM* item, std::int16_t key) {
+  switch (key) {
+    case key_left:
+      return item->left;
+    case key_right:
+      return item->right;
+    case key_up:
+      return item->up;
+    default:
+      return item->down;
+  }
+}
+
 // The keys that move the bar, and how; false for a key that is not one of them (it goes
 // on to the hot-key search). The light bar follows the current item's link for each
 // arrow, when it has one.
 bool bar_key(LITEBAR* lb, std::int16_t key) {
-  LITEITEM* to = nullptr;
-  switch (key) {
-    case key_left:
-      to = lb->current->left;
-      break;
-    case key_right:
-      to = lb->current->right;
-      break;
-    case key_up:
-      to = lb->current->up;
-      break;
-    case key_down:
-      to = lb->current->down;
-      break;
-    default:
-      return false;
-  }
-  if (to != nullptr) move_bar(lb, to);
+  if (key != key_left && key != key_right && key != key_up && key != key_down) return false;
+  if (LITEITEM* to = arrow_link(lb->current, key); to != nullptr) move_bar(lb, to);
   return true;
 }
 
