@@ -276,10 +276,7 @@ void PrintTo(const EntryCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class MenuEntries : public ::testing::TestWithParam<EntryCase> {
- protected:
-  void SetUp() override { hl::install(); }
-};
+class MenuEntries : public HeadlessTestWith<EntryCase> {};
 
 TEST_P(MenuEntries, HotKeyReachesOnlySelectableEntries) {
   const EntryCase& c = GetParam();
@@ -319,6 +316,6 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{"OtherBitsMeanNothing", 0x85, kSkip, true, 0x0E},
                       EntryCase{"UnavailableWithOtherBits", 0x86, 0, true, 0x03},
                       EntryCase{"PlainWithOtherBits", 0xFC, 0, false, 0x0A}),
-    [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

@@ -68,28 +68,8 @@ std::string box_text(int bx, int by, int len) {
   return s;
 }
 
-class LiteBar : public ::testing::Test {
- protected:
-  void SetUp() override { hl::install(); }
-};
-
-struct KeyPath {
-  const char* name;
-  std::uint16_t flags;
-  std::int16_t initial;
-  std::vector<std::uint16_t> keys;
-  std::int16_t result;
-  std::int16_t current_after;
-};
-
-void PrintTo(const KeyPath& c, std::ostream* os) {
-  *os << c.name;
-}
-
-class LiteBarKeys : public ::testing::TestWithParam<KeyPath> {
- protected:
-  void SetUp() override { hl::install(); }
-};
+class LiteBar : public HeadlessTest {};
+class LiteBarKeys : public HeadlessTestWith<KeyPath> {};
 
 TEST_P(LiteBarKeys, ResultAndBarPosition) {
   const KeyPath& c = GetParam();
@@ -124,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyPath{"Escape", 0, 1, {kEsc}, 0, 1}, KeyPath{"InitialZeroIsFirst", 0, 0, {kEnter}, 1, 1},
         KeyPath{"InitialAboveCountIsFirst", 0, 9, {kEnter}, 1, 1},
         KeyPath{"InitialFourth", 0, 4, {kEnter}, 4, 4}),
-    [](const ::testing::TestParamInfo<KeyPath>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(LiteBar, PictureWithCentredTitleAndColours) {
   qorn::LITEBAR* lb = build(0);
