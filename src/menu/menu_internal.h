@@ -57,13 +57,15 @@ bool picture_frame(const Picture& pic, const char* frame, const char* title, std
 void window_write(std::int16_t x, std::int16_t y, const char* text, std::uint8_t attr, long hotpos,
                   std::uint8_t hot_attr, long pad, std::uint8_t pad_attr);
 
-// Polls the key reader that the option bits choose, calling _idle_menu after every poll
-// under 0x0080, until a key comes.
+// Polls the key reader that the option bits choose (MENU_ANY_CASE, MENU_DESQVIEW), calling
+// _idle_menu after every poll under MENU_IDLE_HOOK, until a key comes.
 std::int16_t wait_key(std::uint16_t flags);
 
-// Hot characters and exit keys compare as signed bytes / key codes, folded under 0x0020.
+// An exit key as the key read is compared with it: through tocapkey under MENU_ANY_CASE.
 std::int16_t fold_key(std::int16_t key, std::uint16_t flags);
-std::int16_t hot_key(char hotchar, std::uint16_t flags);
+// A hot character as the key read is compared with it: a signed byte widened to 16 bits
+// (so 128 and above match no key), through tocapkey under MENU_ANY_CASE.
+std::int16_t hot_char_key(char hotchar, std::uint16_t flags);
 
 // Zero-filled allocation that the tests can make fail.
 void* menu_calloc(std::size_t bytes);

@@ -27,7 +27,7 @@ std::int16_t fold_key(std::int16_t key, std::uint16_t flags) {
   return (flags & MENU_ANY_CASE) != 0 ? tocapkey(key) : key;
 }
 
-std::int16_t hot_key(char hotchar, std::uint16_t flags) {
+std::int16_t hot_char_key(char hotchar, std::uint16_t flags) {
   // A hot character of 128 or above compares as a negative number, so no key matches it.
   return fold_key(static_cast<std::int8_t>(hotchar), flags);
 }

@@ -41,7 +41,7 @@ LITEITEM* arrow_link(const LITEITEM* item, std::int16_t key) {
 // The keys that move the bar, and how; false for a key that is not one of them (it goes
 // on to the hot-key search). The light bar follows the current item's link for each
 // arrow, when it has one.
-bool bar_key(LITEBAR* lb, std::int16_t key) {
+bool move_bar_by_key(LITEBAR* lb, std::int16_t key) {
   if (key != key_left && key != key_right && key != key_up && key != key_down) return false;
   if (LITEITEM* to = arrow_link(lb->current, key); to != nullptr) move_bar(lb, to);
   return true;
@@ -49,7 +49,7 @@ bool bar_key(LITEBAR* lb, std::int16_t key) {
 
 // The pop-up walks its ring: Up and Down stop at the ends unless MENU_WRAP is set; Home and
 // End always redraw, even when the bar is already there. Left and Right are no bar keys.
-bool bar_key(POPUP* pm, std::int16_t key) {
+bool move_bar_by_key(POPUP* pm, std::int16_t key) {
   const bool wrap = (pm->flags & MENU_WRAP) != 0;
   switch (key) {
     case key_up:
@@ -75,7 +75,7 @@ template <class Menu>
 ItemOf<Menu>* hot_item(const Menu* m, std::int16_t key) {
   ItemOf<Menu>* item = m->first;
   for (std::int16_t i = 0; i < m->count; ++i, item = item->next) {
-    if (hot_key(item->hotchar, m->flags) == key) return item;
+    if (hot_char_key(item->hotchar, m->flags) == key) return item;
   }
   return nullptr;
 }
@@ -93,7 +93,7 @@ template <class Menu>
 std::int16_t read_choice(Menu* m) {
   for (;;) {
     const std::int16_t key = wait_key(m->flags);
-    if (bar_key(m, key)) continue;
+    if (move_bar_by_key(m, key)) continue;
     if (key == key_enter) {
       const bool unavailable = (m->current->flags & MENU_ITEM_UNAVAILABLE) != 0;
       if (unavailable && (m->flags & MENU_SKIP_UNAVAILABLE) == 0) continue;
