@@ -165,6 +165,17 @@ int run_with_terminal(const char* const argv[], child_environment env) {
   return result;
 }
 
+std::string sibling_program(const char* name) {
+  if (!name || !*name || std::strchr(name, '/')) return {};
+  char self[4096];
+  ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return {};
+  std::string path(self, static_cast<std::size_t>(n));
+  std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return {};
+  return path.substr(0, slash + 1) + name;
+}
+
 int run_with_output(const char* const argv[], std::string& output, child_environment env) {
   output.clear();
   int pipe_fds[2];

@@ -91,3 +91,17 @@ TEST(PcExec, WithoutALiveScreenTheChildJustRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PcExec, SiblingProgramsLiveInTheFolderOfThisOne) {
+  std::string path = qorn::pc::sibling_program("lufra");
+  ASSERT_FALSE(path.empty());
+  EXPECT_EQ(path.substr(path.size() - 6), "/lufra");
+  EXPECT_EQ(path.find(".."), std::string::npos);
+  EXPECT_EQ(qorn::pc::sibling_program("../lufra"), "");
+  EXPECT_EQ(qorn::pc::sibling_program(""), "");
+  EXPECT_EQ(qorn::pc::sibling_program(nullptr), "");
+}
+
+}  // namespace

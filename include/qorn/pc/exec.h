@@ -41,4 +41,10 @@ inline constexpr std::size_t kCapturedOutputLimit = 1 << 20;
 QORN_API int run_with_output(const char* const argv[], std::string& output,
                              child_environment env = nullptr);
 
+// The path of the program `name` in the folder of this program's own executable (as the
+// system knows it, not as it was typed), e.g. "/opt/qorn/bin/lufra" for "lufra": how a
+// program finds the ones installed beside it. Empty when that folder cannot be known or
+// when name is null, empty or holds a slash.
+QORN_API std::string sibling_program(const char* name);
+
 }  // namespace qorn::pc
