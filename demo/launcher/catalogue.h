@@ -1,0 +1,104 @@
+// What the launcher knows of the nine programs: their descriptions, how each is run, and the
+// names of the numbered date and time forms that ponvex and zirtel take.
+#pragma once
+
+namespace launcher {
+
+enum class Kind {
+  printing,  // writes to standard output (ravlo to its chart file): shown in a box
+  screen,    // takes over the terminal until it ends
+};
+
+// Which questions the launcher asks before a run.
+enum class Asks { nothing, chart, date_forms, time_forms, period };
+
+struct Program {
+  const char* name;
+  const char* item;         // the menu's line: name and a few words
+  const char* description;  // one line, shown while the bar is on the item
+  const char* command;      // the command line, as --help gives it
+  Kind kind;
+  Asks asks;
+};
+
+inline constexpr Program kPrograms[] = {
+    {"ravlo", " ravlo    date chart", "Writes a chart of one day in every form of the date library",
+     "ravlo FILE", Kind::printing, Asks::chart},
+    {"ponvex", " ponvex   date forms",
+     "Converts today's date between two of the 43 numbered date forms", "ponvex STYPE DTYPE",
+     Kind::printing, Asks::date_forms},
+    {"zirtel", " zirtel   time forms",
+     "Converts the time of day between two of the 24 numbered time forms", "zirtel STYPE DTYPE",
+     Kind::printing, Asks::time_forms},
+    {"mekvu", " mekvu    finance",
+     "Rounding, and an asset's depreciation by three methods for one period", "mekvu [WORD...]",
+     Kind::printing, Asks::period},
+    {"lufra", " lufra    pop-up menu", "A pop-up menu with hot keys; prints each choice, Esc ends",
+     "lufra", Kind::screen, Asks::nothing},
+    {"sornik", " sornik   light bar", "A light-bar menu in a grid of six; Alt-Q is an exit key",
+     "sornik", Kind::screen, Asks::nothing},
+    {"bralto", " bralto   file specs",
+     "Edits a DOS file specification with getget, then parses and expands it", "bralto",
+     Kind::screen, Asks::nothing},
+    {"gweldo", " gweldo   the mouse", "The mouse driver: position, buttons, ranges and cursors",
+     "gweldo", Kind::screen, Asks::nothing},
+    {"fintaro", " fintaro  disk ids", "Lists the media id byte of every DOS drive that answers",
+     "fintaro", Kind::printing, Asks::nothing},
+};
+inline constexpr int kProgramCount = sizeof kPrograms / sizeof kPrograms[0];
+
+// The 43 date forms of date_convert, each by its layout and 7 March 1988 in it.
+inline constexpr const char* kDateForms[43] = {
+    "MM-DD-YY     03-07-88",    "DD-MM-YY     07-03-88",
+    "YY-MM-DD     88-03-07",    "Calendar     880307",
+    "Cal-Cent     19880307",    "Julian day   2447228",
+    "Jul-A        88067",       "Jul-B        1988067",
+    "DOS date record",          "ddate record",
+    "Mon D, YYYY  Mar 7, 1988", "Month D, YYYY",
+    "MM/DD/YY     03/07/88",    "DD/MM/YY     07/03/88",
+    "YY/MM/DD     88/03/07",    "M-D-YY       3-7-88",
+    "D-M-YY       7-3-88",      "YY-M-D       88-3-7",
+    "M/D/YY       3/7/88",      "D/M/YY       7/3/88",
+    "YY/M/D       88/3/7",      "MM-DD-YYYY   03-07-1988",
+    "DD-MM-YYYY   07-03-1988",  "YYYY-MM-DD   1988-03-07",
+    "MM/DD/YYYY   03/07/1988",  "DD/MM/YYYY   07/03/1988",
+    "YYYY/MM/DD   1988/03/07",  "M-D-YYYY     3-7-1988",
+    "D-M-YYYY     7-3-1988",    "YYYY-M-D     1988-3-7",
+    "M/D/YYYY     3/7/1988",    "D/M/YYYY     7/3/1988",
+    "YYYY/M/D     1988/3/7",    "DD-Mon-YY    07-Mar-88",
+    "D-Mon-YY     7-Mar-88",    "DD-Mon-YYYY  07-Mar-1988",
+    "D-Mon-YYYY   7-Mar-1988",  "Mon DD, YYYY Mar 07, 1988",
+    "Month DD, YYYY",           "DD Mon YY    07 Mar 88",
+    "D Mon YY     7 Mar 88",    "DD Mon YYYY  07 Mar 1988",
+    "D Mon YYYY   7 Mar 1988",
+};
+
+// The 24 time forms of time_convert, each by its layout and 13:05:09.07 in it.
+inline constexpr const char* kTimeForms[24] = {
+    "H:MM AM      1:05 PM",
+    "H:MM         13:05",
+    "H:MM:SS AM   1:05:09 PM",
+    "H:MM:SS      13:05:09",
+    "H:MM:SS.hh AM",
+    "H:MM:SS.hh   13:05:09.07",
+    "time record",
+    "hundredths   4710907",
+    "seconds      47109.07",
+    "minutes      785.151167",
+    "hours        13.085853",
+    "days         0.545244",
+    "HhMMm        13h 5m",
+    "HhMMmSSs     13h 5m 9s",
+    "HhMMmSSsHHc  13h 5m 9s 7c",
+    "HH:MM AM     01:05 PM",
+    "HH:MM        13:05",
+    "HH:MM:SS AM  01:05:09 PM",
+    "HH:MM:SS     13:05:09",
+    "HH:MM:SS.hh AM",
+    "HH:MM:SS.hh  13:05:09.07",
+    "HHhMMm       13h05m",
+    "HHhMMmSSs    13h05m09s",
+    "HHhMMmSSsHHc 13h05m09s07c",
+};
+
+}  // namespace launcher

@@ -1,0 +1,397 @@
+// qorn-demo: the launcher of the nine programs, a pop-up menu built with the library's own
+// popup_alloc and popup_get. Each program runs as a child: the printing ones with their
+// output shown in a scrollable box, the screen ones with the terminal lent to them.
+#include "program_info.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <qorn.h>
+#include <qorn/pc/exec.h>
+
+#include "launcher/catalogue.h"
+#include "launcher/form.h"
+#include "launcher/screen.h"
+#include "launcher/viewer.h"
+
+namespace {
+
+using namespace launcher;
+
+const char* const help_text =
+    "Usage: qorn-demo\n"
+    "Opens a menu of the nine QORN programs on the terminal's 80x25 screen and runs the\n"
+    "one chosen, asking first for its arguments. The printing programs' output is shown\n"
+    "in a box; the screen programs take over the terminal and come back here.\n"
+    "\n"
+    "Keys: Up, Down, Home, End move the bar (the line below the menu says what the\n"
+    "program does); Enter, the program's first letter or a mouse click runs it;\n"
+    "Esc ends. In a question box: Enter goes to the next field and runs on the last,\n"
+    "Tab, Up, Down move between fields, Esc comes back. In an output box: Up, Down,\n"
+    "PgUp, PgDn, Home, End, Left, Right scroll, Esc comes back.\n"
+    "\n"
+    "The programs are looked for beside qorn-demo. A date or time typed for a run sets\n"
+    "the emulated PC's clock for that run only (QORN_DATE, QORN_TIME), never the host's.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the library's version and exit\n";
+
+// The menu: one row a program, in the order of the catalogue.
+constexpr int kMenuLeft = 3, kMenuTop = 3, kMenuRight = 26;
+constexpr int kMenuBottom = kMenuTop + kProgramCount + 1;
+constexpr int kPanelLeft = 29, kPanelRight = 78;
+constexpr int kDescriptionRow = kMenuBottom + 2;
+constexpr int kStatusRow = 23;
+
+qorn::POPUP* menu = nullptr;
+bool have_mouse = false;
+int described = 0;  // the item whose description is on the screen
+
+std::string status_line;  // what the last run came to
+
+void show_status() {
+  put_text(3, kStatusRow, status_line, kStatus, kScreenCols - 4);
+}
+
+// The current item's description under the menu, and its details in the panel beside it.
+void describe(int number) {
+  const Program& p = kPrograms[number - 1];
+  put_text(3, kDescriptionRow, std::string(p.name) + ": " + p.description, kDescription,
+           kScreenCols - 4);
+  const int col = kPanelLeft + 2, width = kPanelRight - col;
+  put_text(col, kMenuTop + 2, std::string("Command line:  ") + p.command, kDesk, width);
+  const char* how = p.kind == Kind::screen
+                        ? "Has the screen to itself until it ends"
+                        : "Prints; its output is shown in a box to scroll";
+  put_text(col, kMenuTop + 4, how, kDesk, width);
+  const char* asks = "";
+  switch (p.asks) {
+    case Asks::chart:
+      asks = "Asks for the chart file and a date to use";
+      break;
+    case Asks::date_forms:
+      asks = "Asks for two date forms (1-43) and a date";
+      break;
+    case Asks::time_forms:
+      asks = "Asks for two time forms (1-24) and a time";
+      break;
+    case Asks::period:
+      asks = "Asks for the period (1-10)";
+      break;
+    case Asks::nothing:
+      asks = "Takes no arguments";
+      break;
+  }
+  put_text(col, kMenuTop + 5, asks, kDesk, width);
+  put_text(col, kMenuTop + 7, std::string("More: ") + p.name + " --help", kDesk, width);
+  described = number;
+}
+
+// A key stored in the keyboard buffer, as the BIOS's service 05h stores one.
+void store_key(char c) {
+  qorn::pc::REGS regs{};
+  regs.h.ah = 0x05;
+  regs.x.cx = static_cast<std::uint8_t>(c);
+  qorn::pc::int86(0x16, &regs, &regs);
+}
+
+// The menu's idle hook, called after every keyboard poll: the description follows the bar,
+// and a click on an item chooses it by typing its hot key.
+void watch_menu() {
+  if (menu && menu->current && menu->current->number != described) describe(menu->current->number);
+  if (!have_mouse || qorn::MButtonPress(0) == 0) return;
+  int col = qorn::_mouse3 / 8 + 1;
+  int row = qorn::_mouse4 / 8 + 1;
+  if (col <= kMenuLeft || col >= kMenuRight || row <= kMenuTop || row >= kMenuBottom) return;
+  store_key(kPrograms[row - kMenuTop - 1].name[0]);
+}
+
+void forget_clicks() {
+  if (have_mouse) qorn::MButtonPress(0);
+}
+
+void draw_desk() {
+  fill(1, 1, kScreenCols, kScreenRows, ' ', kDesk);
+  char title[80];
+  std::snprintf(title, sizeof title, " QORN %u.%u for Unix: the demonstration programs",
+                unsigned{qorn::_QORNmajor}, unsigned{qorn::_QORNminor});
+  put_text(1, 1, title, kTitleBar, kScreenCols);
+  draw_box(kPanelLeft, kMenuTop, kPanelRight, kMenuBottom, qorn::frame1, kFrame, kDesk, "About",
+           kHeading);
+  put_text(3, 18, "Each program shows one part of the library. The screen programs end", kDesk);
+  put_text(3, 19, "with Esc; the launcher then shows how they ended (their exit status).", kDesk);
+  put_text(3, 20, "A date or time typed for a run sets only the emulated PC's clock.", kDesk);
+  put_text(1, kScreenRows,
+           " Up Down Home End move   Enter, a first letter or a click runs   Esc quits", kKeysRow,
+           kScreenCols);
+}
+
+// --- The questions before a run -------------------------------------------------------
+
+std::string form_name(const std::string& text, int count, const char* const* names) {
+  if (text.empty()) return "1 to " + std::to_string(count);
+  int n = std::atoi(text.c_str());
+  if (n < 1 || n > count) return "not a form: 1 to " + std::to_string(count);
+  return names[n - 1];
+}
+
+std::string check_form(const std::string& text, const char* which, int count) {
+  int n = text.empty() ? 0 : std::atoi(text.c_str());
+  if (n >= 1 && n <= count) return {};
+  return std::string(which) + " must be a form number from 1 to " + std::to_string(count);
+}
+
+Field form_field(const char* label, const char* which, int count, const char* const* names) {
+  Field f;
+  f.label = label;
+  f.width = 2;
+  f.picture = "9";
+  f.beside = [count, names](const std::string& t) { return form_name(t, count, names); };
+  f.check = [which, count](const std::string& t) { return check_form(t, which, count); };
+  return f;
+}
+
+Field date_field() {
+  Field f;
+  f.label = "Date (YYYY-MM-DD)";
+  f.width = 10;
+  f.picture = "D";
+  f.beside = [](const std::string& t) {
+    int y, m, d;
+    if (t.empty()) return std::string("empty: today; try 1988-03-15");
+    return std::string(qorn::pc::parse_clock_date(t.c_str(), &y, &m, &d)
+                           ? "the PC's date"
+                           : "1980-01-01 to 2099-12-31");
+  };
+  f.check = [](const std::string& t) {
+    int y, m, d;
+    if (t.empty() || qorn::pc::parse_clock_date(t.c_str(), &y, &m, &d)) return std::string();
+    return std::string("Date must be YYYY-MM-DD from 1980-01-01 to 2099-12-31, or empty");
+  };
+  return f;
+}
+
+Field time_field() {
+  Field f;
+  f.label = "Time (HH:MM:SS.hh)";
+  f.width = 11;
+  f.picture = "#";
+  f.beside = [](const std::string& t) {
+    int h, m, s, c;
+    if (t.empty()) return std::string("empty: now; try 13:05:09.07");
+    return std::string(qorn::pc::parse_clock_time(t.c_str(), &h, &m, &s, &c)
+                           ? "the PC's time"
+                           : "24-hour, 0:00 to 23:59:59.99");
+  };
+  f.check = [](const std::string& t) {
+    int h, m, s, c;
+    if (t.empty() || qorn::pc::parse_clock_time(t.c_str(), &h, &m, &s, &c)) return std::string();
+    return std::string("Time must be HH:MM, HH:MM:SS or HH:MM:SS.hh (24-hour), or empty");
+  };
+  return f;
+}
+
+std::string default_chart_path() {
+  const char* dir = std::getenv("TMPDIR");
+  if (!dir || !*dir) dir = "/tmp";
+  return std::string(dir) + "/ravlo-chart.txt";
+}
+
+// One run as the user asked for it: the arguments and the clock settings.
+struct Request {
+  std::vector<std::string> args;  // after the program's name
+  std::vector<std::string> env;   // QORN_DATE=..., QORN_TIME=...
+  std::string chart;              // ravlo's file, to be read back
+};
+
+// Asks what the program needs; false when the user went back with Esc.
+bool ask(const Program& p, Request& r) {
+  std::vector<Field> fields;
+  switch (p.asks) {
+    case Asks::nothing:
+      return true;
+    case Asks::chart: {
+      Field file;
+      file.label = "Chart file";
+      file.width = 44;
+      file.picture = "X";
+      file.value = default_chart_path();
+      file.insert = true;
+      file.check = [](const std::string& t) {
+        return t.empty() ? std::string("The chart needs a file name") : std::string();
+      };
+      fields = {file, date_field()};
+      break;
+    }
+    case Asks::date_forms:
+      fields = {form_field("Source form (1-43)", "The source form", 43, kDateForms),
+                form_field("Destination form (1-43)", "The destination form", 43, kDateForms),
+                date_field()};
+      break;
+    case Asks::time_forms:
+      fields = {form_field("Source form (1-24)", "The source form", 24, kTimeForms),
+                form_field("Destination form (1-24)", "The destination form", 24, kTimeForms),
+                time_field()};
+      break;
+    case Asks::period: {
+      Field period;
+      period.label = "Period (1-10)";
+      period.width = 2;
+      period.picture = "9";
+      period.value = "1";
+      period.beside = [](const std::string&) {
+        return std::string("the asset's life is 10 years");
+      };
+      period.check = [](const std::string& t) {
+        int n = t.empty() ? 0 : std::atoi(t.c_str());
+        return n >= 1 && n <= 10 ? std::string() : std::string("The period must be 1 to 10");
+      };
+      fields = {period};
+      break;
+    }
+  }
+  if (!run_form(p.command, fields)) return false;
+  switch (p.asks) {
+    case Asks::chart:
+      r.chart = fields[0].value;
+      r.args = {r.chart};
+      if (!fields[1].value.empty()) r.env.push_back("QORN_DATE=" + fields[1].value);
+      break;
+    case Asks::date_forms:
+    case Asks::time_forms:
+      r.args = {std::to_string(std::atoi(fields[0].value.c_str())),
+                std::to_string(std::atoi(fields[1].value.c_str()))};
+      if (!fields[2].value.empty())
+        r.env.push_back((p.asks == Asks::date_forms ? "QORN_DATE=" : "QORN_TIME=") +
+                        fields[2].value);
+      break;
+    case Asks::period:
+      // mekvu's period is the number of words on its command line, its own name included.
+      for (int i = 2; i <= std::atoi(fields[0].value.c_str()); ++i)
+        r.args.push_back(std::to_string(i));
+      break;
+    case Asks::nothing:
+      break;
+  }
+  return true;
+}
+
+// --- Running ----------------------------------------------------------------------------
+
+std::string command_text(const Program& p, const Request& r) {
+  std::string text;
+  for (const std::string& e : r.env) text += e + " ";
+  text += p.name;
+  for (const std::string& a : r.args) text += " " + a;
+  return text;
+}
+
+std::string ending_text(int status) {
+  if (status > 128) return "ended by signal " + std::to_string(status - 128);
+  return "ended with exit status " + std::to_string(status);
+}
+
+std::string read_file(const std::string& path) {
+  std::string text;
+  std::FILE* f = std::fopen(path.c_str(), "r");
+  if (!f) return text;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0 && text.size() < (1u << 20))
+    text.append(buffer, n);
+  std::fclose(f);
+  return text;
+}
+
+void run(int number) {
+  const Program& p = kPrograms[number - 1];
+  describe(number);  // a hot key or a click chooses without the bar passing by
+  Request r;
+  {
+    SavedScreen screen;
+    bool go = ask(p, r);
+    screen.restore();
+    if (!go) return;
+  }
+  const std::string path = qorn::pc::sibling_program(p.name);
+  std::vector<const char*> argv = {path.c_str()};
+  for (const std::string& a : r.args) argv.push_back(a.c_str());
+  argv.push_back(nullptr);
+  std::vector<const char*> env;
+  for (const std::string& e : r.env) env.push_back(e.c_str());
+  env.push_back(nullptr);
+
+  const std::string command = command_text(p, r);
+  int status;
+  if (p.kind == Kind::screen) {
+    status = qorn::pc::run_with_terminal(argv.data(), env.data());
+    if (status >= 0) status_line = command + " " + ending_text(status);
+  } else {
+    std::string output;
+    if (!r.chart.empty()) std::remove(r.chart.c_str());
+    status = qorn::pc::run_with_output(argv.data(), output, env.data());
+    if (status >= 0) {
+      status_line = command + " " + ending_text(status);
+      if (!r.chart.empty() && status == 0) output += read_file(r.chart);
+      SavedScreen screen;
+      OutputView(command + "  " + ending_text(status), output).run();
+      screen.restore();
+    }
+  }
+  if (status < 0) status_line = "cannot start " + path + ": " + std::strerror(errno);
+  show_status();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qorn_demo::answer_help_and_version(argc, argv, "qorn-demo", help_text);
+  if (argc > 1) {
+    std::fprintf(stderr, "qorn-demo: takes no arguments (see qorn-demo --help)\n");
+    return 2;
+  }
+  const char* texts[kProgramCount];
+  std::int16_t hot[kProgramCount];
+  std::uint8_t flags[kProgramCount];
+  for (int i = 0; i < kProgramCount; ++i) {
+    texts[i] = kPrograms[i].item;
+    hot[i] = 1;
+    flags[i] = qorn::MENU_ITEM_SELECTABLE;
+  }
+  draw_desk();
+  menu = qorn::popup_alloc(
+      kMenuLeft, kMenuTop, kMenuRight, kMenuBottom, qorn::frame2, "Programs", 2, texts, hot, flags,
+      kFrame, kHeading, kFrame, kHeading, kBar, kDesk, kBar, kDesk, 1,
+      qorn::MENU_WRAP | qorn::MENU_RESTORE_SCREEN | qorn::MENU_ANY_CASE | qorn::MENU_IDLE_HOOK |
+          qorn::MENU_CLOSE_ON_ESCAPE | qorn::MENU_FREE_ON_CLOSE);
+  if (!menu) {
+    qorn::pc::textattr(0x07);
+    qorn::pc::clrscr();
+    std::fprintf(stderr, "qorn-demo: the menu cannot be built (popuperrno = %d)\n",
+                 qorn::popuperrno);
+    return 1;
+  }
+  qorn::initkeyvars();
+  have_mouse = qorn::ismouse();
+  describe(1);
+  qorn::_idle_menu = watch_menu;
+  for (;;) {
+    forget_clicks();
+    std::int16_t k = qorn::popup_get(menu);
+    if (k <= 0) break;
+    run(k);
+  }
+  // Escape closed and released the menu. What stays above the prompt is one line.
+  menu = nullptr;
+  qorn::_idle_menu = nullptr;
+  qorn::pc::window(1, 1, kScreenCols, kScreenRows);
+  qorn::pc::textattr(0x07);
+  qorn::pc::clrscr();
+  qorn::pc::cputs("qorn-demo: done. Each program tells its command line and keys with --help.");
+  return 0;
+}
