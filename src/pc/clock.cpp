@@ -104,13 +104,15 @@ std::int64_t setting_offset(const host_reading& start) {
   return day * kHundredthsPerDay + hundredths - start.local;
 }
 
+// The host's reading when the clock was first read, and how far the environment's setting
+// moved the PC's clock from it then. The time that passes afterwards is the real clock's, so
+// a change of the host's time zone rules (summer time) does not move the PC's clock.
+bool started = false;
+host_reading start;
+std::int64_t offset = 0;
+
 clock_reading read_clock() {
   if (fixed_reading) return *fixed_reading;
-  // The offset is fixed at the first reading; the time that passes is the real clock's, so
-  // a change of the host's time zone rules (summer time) does not move the PC's clock.
-  static bool started = false;
-  static host_reading start;
-  static std::int64_t offset = 0;
   host_reading now = read_host();
   std::int64_t local = now.local;
   if (!started) {
@@ -186,6 +188,7 @@ void set_clock_for_testing(const clock_reading* fixed) {
     fixed_reading = *fixed;
   else
     fixed_reading.reset();
+  started = false;
 }
 
 void getdate(date* d) {

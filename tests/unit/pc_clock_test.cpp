@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 #include <qorn/pc/dos.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -113,6 +116,97 @@ TEST(DosClock, TimeSettingsReadAsDosTimeTakesThem) {
       EXPECT_EQ(h, -1) << c.text;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The environment's setting is read again once the test clock is let go.
+class ClockSetting : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    ::unsetenv("QORN_DATE");
+    ::unsetenv("QORN_TIME");
+    qorn::pc::set_clock_for_testing(nullptr);
+  }
+  static void set(const char* date, const char* time) {
+    if (date) ::setenv("QORN_DATE", date, 1);
+    if (time) ::setenv("QORN_TIME", time, 1);
+    qorn::pc::set_clock_for_testing(nullptr);
+  }
+};
+
+TEST_F(ClockSetting, DateAndTimeSetThePcClockWhichRunsOnAcrossMidnight) {
+  set("1988-02-29", "23:59:59.95");
+  qorn::pc::date d{};
+  qorn::pc::time t{};
+  qorn::pc::getdate(&d);
+  EXPECT_EQ(d.da_year, 1988);
+  EXPECT_EQ(d.da_mon, 2);
+  EXPECT_EQ(d.da_day, 29);
+  ::usleep(120'000);
+  qorn::pc::getdate(&d);
+  qorn::pc::gettime(&t);
+  EXPECT_EQ(d.da_mon, 3);
+  EXPECT_EQ(d.da_day, 1);
+  EXPECT_EQ(t.ti_hour, 0);
+  EXPECT_EQ(t.ti_min, 0);
+  EXPECT_EQ(t.ti_sec, 0);
+  EXPECT_GE(t.ti_hund, 5);
+}
+
+TEST_F(ClockSetting, DateAloneKeepsTheHostsTimeOfDay) {
+  qorn::pc::time host{};
+  qorn::pc::gettime(&host);
+  set("2001-01-15", nullptr);
+  qorn::pc::date d{};
+  qorn::pc::time t{};
+  qorn::pc::getdate(&d);
+  qorn::pc::gettime(&t);
+  EXPECT_EQ(d.da_year, 2001);
+  EXPECT_EQ(d.da_day, 15);
+  int minutes_apart = (t.ti_hour * 60 + t.ti_min - host.ti_hour * 60 - host.ti_min + 1440) % 1440;
+  EXPECT_LE(minutes_apart, 1);
+}
+
+TEST_F(ClockSetting, TimeAloneKeepsTheHostsDate) {
+  qorn::pc::date host{};
+  qorn::pc::getdate(&host);
+  set(nullptr, "10:00");
+  qorn::pc::date d{};
+  qorn::pc::time t{};
+  qorn::pc::getdate(&d);
+  qorn::pc::gettime(&t);
+  EXPECT_EQ(d.da_year, host.da_year);
+  EXPECT_EQ(t.ti_hour, 10);
+  EXPECT_EQ(t.ti_min, 0);
+}
+
+TEST_F(ClockSetting, EmptyValuesMeanTheHostClock) {
+  qorn::pc::date host{};
+  qorn::pc::getdate(&host);
+  set("", "");
+  qorn::pc::date d{};
+  qorn::pc::getdate(&d);
+  EXPECT_EQ(d.da_year, host.da_year);
+}
+
+TEST_F(ClockSetting, ABadValueEndsTheProgramWithTheReason) {
+  EXPECT_EXIT(
+      {
+        set("1988-02-30", nullptr);
+        qorn::pc::date d{};
+        qorn::pc::getdate(&d);
+      },
+      ::testing::ExitedWithCode(1), "QORN_DATE=1988-02-30 is not valid: write YYYY-MM-DD");
+  EXPECT_EXIT(
+      {
+        set(nullptr, "7 pm");
+        qorn::pc::time t{};
+        qorn::pc::gettime(&t);
+      },
+      ::testing::ExitedWithCode(1), "QORN_TIME=7 pm is not valid");
 }
 
 }  // namespace

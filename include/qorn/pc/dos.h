@@ -27,7 +27,8 @@ struct time {
 QORN_API void getdate(date* d);
 QORN_API void gettime(time* t);
 
-// A fixed reading of the clock, for tests. Passing nullptr returns to the host clock.
+// A fixed reading of the clock, for tests. Passing nullptr returns to the host clock, read
+// as at the first reading again (QORN_DATE and QORN_TIME taken afresh).
 struct clock_reading {
   int year, month, day;  // month 1..12
   int hour, minute, second, hundredths;
