@@ -1,6 +1,8 @@
 // gweldo: the mouse demonstration: live position and button data in text mode, the
 // mickey ratio, hiding, a restricted range and the driver's reset; then the eight graphics
 // cursors in the 640x200 mode; then a farewell with the library's version.
+#include "program_info.h"
+
 #include <cstdint>
 #include <cstdlib>
 
@@ -228,9 +230,26 @@ void cursor_test() {
   qorn::set_mode(static_cast<char>(mode));
 }
 
+const char* const help_text =
+    "Usage: gweldo\n"
+    "The mouse driver on the terminal's 80x25 screen. First the mouse's cell, live, and\n"
+    "on a right click where it was pressed and the mickeys moved since; a left click\n"
+    "goes on to the eight graphics cursors in the 640x200 mode (a right click shows the\n"
+    "next, a left click ends), then \"Thank you for sampling QORN 2.10\".\n"
+    "\n"
+    "Keys: Left, Right change the horizontal mickey ratio, Up, Down the vertical one;\n"
+    "C hides or shows the mouse cursor; R restricts the mouse to a box set by two right\n"
+    "clicks, R again frees it; Alt-R resets the driver; Esc ends at once (status 1).\n"
+    "Needs a terminal that reports the mouse (xterm, tmux, VTE, kitty...); without one\n"
+    "it prints \"This demo requires a mouse\". Exit status 0; 1 after Esc.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the library's version and exit\n";
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  qorn_demo::answer_help_and_version(argc, argv, "gweldo", help_text);
   if (qorn::ismouse() == 0) {
     dos_printf("This demo requires a mouse\n");
     return 0;
