@@ -65,9 +65,8 @@ void describe(int number) {
            kScreenCols - 4);
   const int col = kPanelLeft + 2, width = kPanelRight - col;
   put_text(col, kMenuTop + 2, std::string("Command line:  ") + p.command, kDesk, width);
-  const char* how = p.kind == Kind::screen
-                        ? "Has the screen to itself until it ends"
-                        : "Prints; its output is shown in a box to scroll";
+  const char* how = p.kind == Kind::screen ? "Has the screen to itself until it ends"
+                                           : "Prints; its output is shown in a box to scroll";
   put_text(col, kMenuTop + 4, how, kDesk, width);
   const char* asks = "";
   switch (p.asks) {
@@ -291,9 +290,11 @@ std::string command_text(const Program& p, const Request& r) {
   return text;
 }
 
+// Statuses above 128 are signals, as a shell shows them.
 std::string ending_text(int status) {
-  if (status > 128) return "ended by signal " + std::to_string(status - 128);
-  return "ended with exit status " + std::to_string(status);
+  if (status <= 128) return "ended with exit status " + std::to_string(status);
+  const char* name = strsignal(status - 128);
+  return "was ended by signal " + std::to_string(status - 128) + " (" + (name ? name : "?") + ")";
 }
 
 std::string read_file(const std::string& path) {

@@ -113,27 +113,43 @@ int wait_child(pid_t pid) {
   return shell_status(status);
 }
 
-// Ctrl-C and Ctrl-\ belong to the child while it has the terminal, as in a shell's system().
-class IgnoreInterrupts {
+// The terminal's signals belong to the child while it has the terminal, as in a shell's
+// system(): Ctrl-C and Ctrl-\ are its alone, and Ctrl-Z stops it first, so that it gives the
+// terminal back before the shell takes it; this program follows it (wait_following_child).
+class LeaveSignalsToChild {
  public:
-  IgnoreInterrupts() {
+  LeaveSignalsToChild() {
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
-    ::sigaction(SIGINT, &ignore, &old_int_);
-    ::sigaction(SIGQUIT, &ignore, &old_quit_);
+    for (int i = 0; i < kCount; ++i) ::sigaction(kSignals[i], &ignore, &old_[i]);
   }
-  ~IgnoreInterrupts() {
-    ::sigaction(SIGINT, &old_int_, nullptr);
-    ::sigaction(SIGQUIT, &old_quit_, nullptr);
+  ~LeaveSignalsToChild() {
+    for (int i = 0; i < kCount; ++i) ::sigaction(kSignals[i], &old_[i], nullptr);
   }
-  IgnoreInterrupts(const IgnoreInterrupts&) = delete;
-  IgnoreInterrupts& operator=(const IgnoreInterrupts&) = delete;
+  LeaveSignalsToChild(const LeaveSignalsToChild&) = delete;
+  LeaveSignalsToChild& operator=(const LeaveSignalsToChild&) = delete;
 
  private:
-  struct sigaction old_int_ {};
-  struct sigaction old_quit_ {};
+  static constexpr int kSignals[] = {SIGINT, SIGQUIT, SIGTSTP};
+  static constexpr int kCount = sizeof kSignals / sizeof kSignals[0];
+  struct sigaction old_[kCount] {};
 };
+
+// Waits for the child to end. When it stops (Ctrl-Z), this program stops too, so that the
+// shell sees the job stopped; when the job is resumed, the child is resumed with it.
+int wait_following_child(pid_t pid) {
+  int status = 0;
+  for (;;) {
+    if (::waitpid(pid, &status, WUNTRACED) < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (!WIFSTOPPED(status)) return shell_status(status);
+    ::raise(SIGSTOP);
+    ::kill(pid, SIGCONT);
+  }
+}
 
 }  // namespace
 
@@ -147,10 +163,10 @@ int run_with_terminal(const char* const argv[], child_environment env) {
   }
   int result;
   {
-    IgnoreInterrupts ignore;
+    LeaveSignalsToChild leave;
     pid_t pid = start_child(argv, env, child_setup{});
     int error = errno;
-    result = pid < 0 ? -1 : wait_child(pid);
+    result = pid < 0 ? -1 : wait_following_child(pid);
     if (pid < 0) errno = error;
   }
   if (was_live) {

@@ -74,6 +74,14 @@ grep -qF "Programs" <(screen_row d 3) || fail "the menu did not come back: '$(sc
 tmux_keys d l
 wait_for d "Upload"
 wait_flags d "1 0 0"
+# Ctrl-Z stops lufra, which gives the terminal back, then the launcher: the shell has the job
+# stopped; fg brings lufra back first.
+tmux_keys d C-z
+wait_for d "Stopped"
+wait_flags d "0 1 0"
+tmux_keys d "fg" Enter
+wait_flags d "1 0 0"
+wait_for d "Upload"
 tmux_keys d y
 expect_value d "k =  2"
 tmux_keys d Escape
@@ -81,6 +89,13 @@ wait_for d "lufra ended with exit status 0"
 wait_flags d "1 0 1"
 grep -qF "QORN 2.10 for Unix" <(screen_row d 1) || fail "title row: '$(screen_row d 1)'"
 wait_colours d 8 5 "$bar"
+
+# Ctrl-C is the screen program's alone: sornik ends by it, the launcher goes on.
+tmux_keys d s
+wait_for d "Manual"
+tmux_keys d C-c
+wait_for d "sornik was ended by signal 2 (Interrupt)"
+wait_flags d "1 0 1"
 
 # A click on mekvu's row chooses it: its question box opens; Esc comes back.
 click d 6 7

@@ -24,7 +24,8 @@ using child_environment = const char* const*;
 // nothing is left on the normal screen), the child then runs in the foreground with the
 // terminal as its standard input, output and error, and afterwards the terminal is set up
 // again and the whole screen drawn anew. While the child runs, Ctrl-C and Ctrl-\ are the
-// child's alone: this program ignores them. A Ctrl-Z stops both, and `fg` resumes both.
+// child's alone: this program ignores them. A Ctrl-Z stops the child, then this program
+// (so the shell sees the job stopped), and `fg` resumes both.
 //
 // Returns the child's exit status as a shell shows it: 0 to 255 when it exited, 128 + N when
 // signal N ended it; or -1 with errno set when it could not be started (null or empty argv,
