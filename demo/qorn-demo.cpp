@@ -68,25 +68,7 @@ void describe(int number) {
   const char* how = p.kind == Kind::screen ? "Has the screen to itself until it ends"
                                            : "Prints; its output is shown in a box to scroll";
   put_text(col, kMenuTop + 4, how, kDesk, width);
-  const char* asks = "";
-  switch (p.asks) {
-    case Asks::chart:
-      asks = "Asks for the chart file and a date to use";
-      break;
-    case Asks::date_forms:
-      asks = "Asks for two date forms (1-43) and a date";
-      break;
-    case Asks::time_forms:
-      asks = "Asks for two time forms (1-24) and a time";
-      break;
-    case Asks::period:
-      asks = "Asks for the period (1-10)";
-      break;
-    case Asks::nothing:
-      asks = "Takes no arguments";
-      break;
-  }
-  put_text(col, kMenuTop + 5, asks, kDesk, width);
+  put_text(col, kMenuTop + 5, p.asks_text, kDesk, width);
   put_text(col, kMenuTop + 7, std::string("More: ") + p.name + " --help", kDesk, width);
   described = number;
 }
@@ -122,8 +104,9 @@ void draw_desk() {
   put_text(1, 1, title, kTitleBar, kScreenCols);
   draw_box(kPanelLeft, kMenuTop, kPanelRight, kMenuBottom, qorn::frame1, kFrame, kDesk, "About",
            kHeading);
-  put_text(3, 18, "Each program shows one part of the library. The screen programs end", kDesk);
-  put_text(3, 19, "with Esc; the launcher then shows how they ended (their exit status).", kDesk);
+  put_text(3, 18, "Each program shows one part of the library. A screen program has the", kDesk);
+  put_text(3, 19, "terminal until it ends (Esc in most); its exit status is then shown below.",
+           kDesk);
   put_text(3, 20, "A date or time typed for a run sets only the emulated PC's clock.", kDesk);
   put_text(1, kScreenRows,
            " Up Down Home End move   Enter, a first letter or a click runs   Esc quits", kKeysRow,

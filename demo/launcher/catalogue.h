@@ -19,31 +19,32 @@ struct Program {
   const char* command;      // the command line, as --help gives it
   Kind kind;
   Asks asks;
+  const char* asks_text;  // what the launcher asks, in a few words
 };
 
 inline constexpr Program kPrograms[] = {
     {"ravlo", " ravlo    date chart", "Writes a chart of one day in every form of the date library",
-     "ravlo FILE", Kind::printing, Asks::chart},
+     "ravlo FILE", Kind::printing, Asks::chart, "Asks for the chart file and a date to use"},
     {"ponvex", " ponvex   date forms",
      "Converts today's date between two of the 43 numbered date forms", "ponvex STYPE DTYPE",
-     Kind::printing, Asks::date_forms},
+     Kind::printing, Asks::date_forms, "Asks for two date forms (1-43) and a date"},
     {"zirtel", " zirtel   time forms",
      "Converts the time of day between two of the 24 numbered time forms", "zirtel STYPE DTYPE",
-     Kind::printing, Asks::time_forms},
+     Kind::printing, Asks::time_forms, "Asks for two time forms (1-24) and a time"},
     {"mekvu", " mekvu    finance",
      "Rounding, and an asset's depreciation by three methods for one period", "mekvu [WORD...]",
-     Kind::printing, Asks::period},
+     Kind::printing, Asks::period, "Asks for the period (1-10)"},
     {"lufra", " lufra    pop-up menu", "A pop-up menu with hot keys; prints each choice, Esc ends",
-     "lufra", Kind::screen, Asks::nothing},
+     "lufra", Kind::screen, Asks::nothing, "Takes no arguments"},
     {"sornik", " sornik   light bar", "A light-bar menu in a grid of six; Alt-Q is an exit key",
-     "sornik", Kind::screen, Asks::nothing},
+     "sornik", Kind::screen, Asks::nothing, "Takes no arguments"},
     {"bralto", " bralto   file specs",
      "Edits a DOS file specification with getget, then parses and expands it", "bralto",
-     Kind::screen, Asks::nothing},
+     Kind::screen, Asks::nothing, "Takes no arguments"},
     {"gweldo", " gweldo   the mouse", "The mouse driver: position, buttons, ranges and cursors",
-     "gweldo", Kind::screen, Asks::nothing},
+     "gweldo", Kind::screen, Asks::nothing, "Takes no arguments"},
     {"fintaro", " fintaro  disk ids", "Lists the media id byte of every DOS drive that answers",
-     "fintaro", Kind::printing, Asks::nothing},
+     "fintaro", Kind::printing, Asks::nothing, "Takes no arguments"},
 };
 inline constexpr int kProgramCount = sizeof kPrograms / sizeof kPrograms[0];
 
