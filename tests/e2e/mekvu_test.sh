@@ -48,7 +48,8 @@ Accum Dep 2: 3709.090909
 Accum Dep 3: 5904.000000
 " first second
 
-# Options are just words: --help counts toward the period like any other.
+# Only --help and --version, as the first word, are options: any other word counts toward
+# the period, options of other tools included.
 expect_output "${header}Cost: 10000.000000    Salvage: 4000.000000    Life: 10    Period: 2
 
 straight line: 600.000000
@@ -61,6 +62,6 @@ Dep 3: 1600.000000
 Accum Dep 1: 1800.000000
 Accum Dep 2: 2945.454545
 Accum Dep 3: 4880.000000
-" --help
+" -h
 
 echo "mekvu: ok"
