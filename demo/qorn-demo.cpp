@@ -184,6 +184,13 @@ std::string default_chart_path() {
   return std::string(dir) + "/ravlo-chart.txt";
 }
 
+// "~/x" as the shell would write it, $HOME/x: the file name goes to ravlo as it stands.
+std::string home_expanded(const std::string& path) {
+  const char* home = std::getenv("HOME");
+  if (path.rfind("~/", 0) != 0 || !home || !*home) return path;
+  return home + path.substr(1);
+}
+
 // One run as the user asked for it: the arguments and the clock settings.
 struct Request {
   std::vector<std::string> args;  // after the program's name
@@ -240,7 +247,7 @@ bool ask(const Program& p, Request& r) {
   if (!run_form(p.command, fields)) return false;
   switch (p.asks) {
     case Asks::chart:
-      r.chart = fields[0].value;
+      r.chart = home_expanded(fields[0].value);
       r.args = {r.chart};
       if (!fields[1].value.empty()) r.env.push_back("QORN_DATE=" + fields[1].value);
       break;
@@ -317,7 +324,6 @@ void run(int number) {
     if (status >= 0) status_line = command + " " + ending_text(status);
   } else {
     std::string output;
-    if (!r.chart.empty()) std::remove(r.chart.c_str());
     status = qorn::pc::run_with_output(argv.data(), output, env.data());
     if (status >= 0) {
       status_line = command + " " + ending_text(status);
