@@ -4,7 +4,7 @@
 #include "pc/backend/headless_backend.h"
 #include "pc/keymap.h"
 #include "pc/machine.h"
-#include "pc/screen_text.h"
+#include "pc/screen_dump.h"
 
 namespace qorn::pc::headless {
 namespace {

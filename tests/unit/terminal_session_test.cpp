@@ -1,5 +1,5 @@
 // The terminal session's way out by a signal, on a pseudo-terminal: the terminal is given
-// back first, then the farewell prepared last is written once; a suspend writes none.
+// back first, then the last screen kept last is written once; a suspend writes none.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -24,7 +24,7 @@ struct Ending {
   bool suspend_first;  // a Ctrl-Z (and resume) before the signal
 };
 
-// Runs a child that opens a session on a new pseudo-terminal, keeps two farewells, and
+// Runs a child that opens a session on a new pseudo-terminal, keeps two last screens, and
 // is ended by `ending`; returns everything the child wrote to the terminal.
 std::string run_child(const Ending& ending, int& wait_status) {
   int master = ::posix_openpt(O_RDWR | O_NOCTTY);
@@ -39,8 +39,8 @@ std::string run_child(const Ending& ending, int& wait_status) {
     int tty = ::open(slave_name.c_str(), O_RDWR);
     std::string error;
     if (tty < 0 || !session_open(tty, error)) ::_exit(99);
-    session_keep_farewell("stale screen");
-    session_keep_farewell("last screen");
+    session_keep_last_screen("stale screen");
+    session_keep_last_screen("last screen");
     // Orphaned, this process group is not stopped by SIGTSTP: the handler gives the
     // terminal back and takes it again at once, as a suspend and resume would.
     if (ending.suspend_first) ::raise(SIGTSTP);
@@ -79,7 +79,7 @@ TEST(TerminalSession, SignalWritesLastFarewellAfterGivingTerminalBack) {
     EXPECT_EQ(WTERMSIG(status), ending.signal);
     EXPECT_EQ(count(out, "last screen"), 1u) << out;
     EXPECT_EQ(count(out, "stale screen"), 0u) << out;
-    // The farewell comes after the last switch back to the normal screen, and ends the output.
+    // The last screen comes after the last switch back to the normal screen, and ends the output.
     std::size_t leave = out.rfind(kLeaveAlternate);
     ASSERT_NE(leave, std::string::npos) << out;
     EXPECT_EQ(out.substr(leave + sizeof kLeaveAlternate - 1), "last screen");

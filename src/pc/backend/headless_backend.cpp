@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "pc/machine.h"
-#include "pc/screen_text.h"
+#include "pc/screen_dump.h"
 
 namespace qorn::pc::detail {
 namespace {

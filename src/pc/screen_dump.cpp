@@ -1,5 +1,5 @@
 // The active page as UTF-8 text, plain or coloured.
-#include "pc/screen_text.h"
+#include "pc/screen_dump.h"
 
 #include "pc/backend/ansi_writer.h"
 #include "pc/cp437.h"
