@@ -132,7 +132,7 @@ Machine& live_machine() {
   }
   if (!m.backend || !m.backend->open()) {
     std::fflush(stdout);
-    std::fprintf(stderr, "%s: needs a terminal for its screen and keyboard; none is available.\n",
+    std::fprintf(stderr, "%s: needs a terminal for its screen and keyboard, and has none it can use.\n",
                  program_invocation_short_name);
     std::exit(1);
   }
