@@ -49,6 +49,8 @@ class TerminalBackend final : public Backend {
   void read_size();
   void redraw();
   void take_wakeups();
+  // Keys typed while the session asked the terminal its cursor shape.
+  void take_early_input();
   void read_terminal(short poll_events);
   bool fits() const { return term_cols_ >= image_.cols && term_rows_ >= image_.rows; }
   // While the terminal is too small for the picture, keys wait in the parser's queue: the
@@ -110,9 +112,7 @@ bool TerminalBackend::open() {
   open_ = true;
   hung_up_ = false;
   parser_ = detail::InputParser();
-  // Keys typed before the session had asked the terminal its cursor shape.
-  const std::string early = detail::session_take_early_input();
-  if (!early.empty()) parser_.feed(early.data(), early.size());
+  take_early_input();
   have_image_ = false;
   notice_shown_ = false;
   writer_.invalidate();
@@ -163,9 +163,17 @@ void TerminalBackend::redraw() {
   detail::session_write(bytes);
 }
 
+void TerminalBackend::take_early_input() {
+  const std::string early = detail::session_take_early_input();
+  if (!early.empty()) parser_.feed(early.data(), early.size());
+}
+
 void TerminalBackend::take_wakeups() {
   bool woken = detail::session_take_wakeups();
-  if (detail::session_take_terminal()) woken = true;
+  if (detail::session_take_terminal()) {
+    take_early_input();
+    woken = true;
+  }
   if (!woken) return;
   // A resize or a resume: the terminal's contents are unknown, so all is drawn again.
   read_size();
