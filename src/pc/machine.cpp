@@ -19,11 +19,6 @@
 namespace qorn::pc::detail {
 namespace {
 
-// Standard output redirected to a file gets what was printed before each wait for a key.
-// A pipe keeps it until the end: its reader may well write to this same terminal, over
-// the picture.
-bool stdout_is_file = false;
-
 void teletype_sink(const char* bytes, std::size_t count) {
   Machine& m = machine();
   // DOS writes its standard output in text mode: a line feed starts a new line.
@@ -74,7 +69,7 @@ bool same_frame(const ScreenImage& a, const ScreenImage& b) {
 void go_live(Machine& m) {
   m.live = true;
   struct stat out {};
-  stdout_is_file = ::fstat(1, &out) == 0 && S_ISREG(out.st_mode);
+  pc().stdout_route.fd1_is_file = ::fstat(1, &out) == 0 && S_ISREG(out.st_mode);
   // A signal's way out gives the terminal back, then this.
   set_session_exit_hook(write_held_stdout_from_signal);
   refresh_stdout_route();
@@ -132,7 +127,8 @@ Machine& live_machine() {
   }
   if (!m.backend || !m.backend->open()) {
     std::fflush(stdout);
-    std::fprintf(stderr, "%s: needs a terminal for its screen and keyboard, and has none it can use.\n",
+    std::fprintf(stderr,
+                 "%s: needs a terminal for its screen and keyboard, and has none it can use.\n",
                  program_invocation_short_name);
     std::exit(1);
   }
@@ -187,7 +183,11 @@ void pump_input() {
 bool wait_for_input(int timeout_ms) {
   Machine& m = machine();
   if (!m.live) return false;
-  if (stdout_is_file) write_held_stdout_now();
+  // Standard output redirected to a file gets what was printed before each wait for a key.
+  if (pc().stdout_route.fd1_is_file) {
+    write_held_stdout_now();
+    dos_flush();
+  }
   present();
   if (!m.backend->wait_input(timeout_ms)) return false;
   pump_input();

@@ -41,7 +41,8 @@ struct StdoutRoute {
   TeletypeSink sink = nullptr;  // teletype when set
   bool hold = false;            // held when set (and no sink)
   HeldOutput held;
-  int write_error = 0;  // the first failure writing fd 1, reported when the program ends
+  int write_error = 0;       // the first failure writing fd 1, reported when the program ends
+  bool fd1_is_file = false;  // a regular file: it gets what is held before each wait for a key
 };
 
 // Teletype output into `sink`.
