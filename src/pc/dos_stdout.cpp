@@ -1,6 +1,5 @@
 // The emulated DOS standard output, and its route (see stdout_route.h).
 #include <errno.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <qorn/pc/stdout.h>
@@ -11,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "pc/backend/terminal_signals.h"
 #include "pc/formatted_text.h"
 #include "pc/machine.h"
 #include "pc/stdout_route.h"
@@ -26,25 +26,6 @@ StdoutRoute& route() {
 void note_write_error(int error) {
   if (route().write_error == 0) route().write_error = error != 0 ? error : EIO;
 }
-
-// Holds the signals that may end the program by the way out that writes the held bytes,
-// so that they are written once.
-class HoldEndingSignals {
- public:
-  HoldEndingSignals() {
-    sigset_t set;
-    sigfillset(&set);
-    for (int crash : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS})
-      sigdelset(&set, crash);
-    ::sigprocmask(SIG_BLOCK, &set, &old_);
-  }
-  ~HoldEndingSignals() { ::sigprocmask(SIG_SETMASK, &old_, nullptr); }
-  HoldEndingSignals(const HoldEndingSignals&) = delete;
-  HoldEndingSignals& operator=(const HoldEndingSignals&) = delete;
-
- private:
-  sigset_t old_;
-};
 
 }  // namespace
 
@@ -101,7 +82,8 @@ void route_stdout_direct() {
 }
 
 void write_held_stdout_now() {
-  HoldEndingSignals hold;
+  // A signal's way out writes what is held as well: not both.
+  BlockAsyncSignals hold;
   if (!route().held.empty() && !route().held.write_out()) note_write_error(errno);
 }
 
