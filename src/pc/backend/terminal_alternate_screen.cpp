@@ -15,7 +15,9 @@ namespace {
 constexpr char kEnterAlternate[] = "\x1b[?1049h";
 constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
 constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
-constexpr char kResetColours[] = "\x1b[0m";
+// Colours reset, and G0 back to ASCII should a signal have cut a picture short in the
+// line-drawing set.
+constexpr char kResetColours[] = "\x1b[0m\x1b(B";
 constexpr char kShowCursor[] = "\x1b[?25h";
 constexpr char kLeaveAlternate[] = "\x1b[?1049l";
 
