@@ -114,16 +114,14 @@ TEST(TerminalSession, SignalWritesLastFarewellAfterGivingTerminalBack) {
   }
 }
 
-void write_own(int) {
-  ::write(STDERR_FILENO, "", 0);  // a handler of the program's own; does nothing
-}
+void own_handler(int) {}  // a handler of the program's own
 
 TEST(TerminalSession, ProgramsOwnSignalChoicesStay) {
   // Caught or ignored before the session: the program's choice holds while it is open.
   int status = 0;
   std::string out = run_in_session(
       [](int) {
-        ::signal(SIGUSR1, write_own);
+        ::signal(SIGUSR1, own_handler);
         ::signal(SIGALRM, SIG_IGN);
         std::string error;
         session_close("");
@@ -132,11 +130,11 @@ TEST(TerminalSession, ProgramsOwnSignalChoicesStay) {
         ::raise(SIGUSR1);
         ::raise(SIGALRM);
         // Set while the session is open: closing it leaves the program's handler in place.
-        ::signal(SIGUSR2, write_own);
+        ::signal(SIGUSR2, own_handler);
         session_close("closed");
         struct sigaction now {};
         ::sigaction(SIGUSR2, nullptr, &now);
-        ::_exit(now.sa_handler == write_own ? 0 : 1);
+        ::_exit(now.sa_handler == own_handler ? 0 : 1);
       },
       status);
   ASSERT_TRUE(WIFEXITED(status)) << "status " << status << ": " << out;
