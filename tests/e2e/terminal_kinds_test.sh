@@ -28,11 +28,20 @@ for locale in C POSIX; do
   expect_shell_back s 0 "0 1"
 done
 
-# Terminals with fewer colours still draw; an 8-colour one makes the bright colours bold.
-for term in vt100 linux xterm; do
+# Terminals with fewer colours still draw: on 8 colours the bar's light blue (94) is blue in
+# bold, with none the bar is in reverse video.
+for term in vt100:default linux:34 xterm:34; do
+  bar_fg=${term#*:} term=${term%:*}
   shell_run s "TERM=$term \$L"
   wait_for s "Upload"
   [[ $(screen_row s 4) == "       ╔═══╣ Upload ╠═══╗" ]] || fail "TERM=$term, row 4: '$(screen_row s 4)'"
+  if [[ $bar_fg == default ]]; then
+    wait_colours s 8 9 "default default"
+    tmux_screen s -e | sed -n 8p | grep -qE $'\e\\[([0-9]+;)*7m' || fail "TERM=$term: no reverse video on the bar"
+  else
+    wait_colours s 8 9 "$bar_fg 47"
+    tmux_screen s -e | sed -n 8p | grep -qE $'\e\\[1[m;]' || fail "TERM=$term: the bar is not bold"
+  fi
   tmux_keys s Escape
   expect_shell_back s 0 "0 1"
 done
