@@ -32,92 +32,26 @@
 #include <optional>
 #include <string>
 
-#include "pc/cp437.h"
-#include "pc/keymap.h"
+#include "pc/base/cp437.h"
+#include "pc/base/key_table.h"
 
 namespace {
-
-using qorn::pc::detail::CursorKey;
-
-struct NamedKey {
-  const char* name;
-  std::uint16_t plain, shift, ctrl, alt;  // 0: the combination does not exist
-};
-
-constexpr NamedKey named_keys[] = {
-    {"enter", 0x1C0D, 0x1C0D, 0x1C0A, 0}, {"esc", 0x011B, 0x011B, 0x011B, 0},
-    {"tab", 0x0F09, 0x0F00, 0, 0},        {"backspace", 0x0E08, 0x0E08, 0x0E7F, 0},
-    {"bs", 0x0E08, 0x0E08, 0x0E7F, 0},    {"space", 0x3920, 0x3920, 0x3920, 0x3920},
-};
-
-struct PadKey {
-  const char* name;
-  CursorKey key;
-};
-
-constexpr PadKey pad_keys[] = {
-    {"home", CursorKey::home}, {"up", CursorKey::up},          {"pgup", CursorKey::page_up},
-    {"left", CursorKey::left}, {"right", CursorKey::right},    {"end", CursorKey::end},
-    {"down", CursorKey::down}, {"pgdn", CursorKey::page_down}, {"ins", CursorKey::insert},
-    {"del", CursorKey::del},
-};
 
 std::string lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
 }
 
-std::optional<std::uint16_t> function_key(const std::string& name, char modifier) {
-  if (name.size() < 2 || name[0] != 'f') return std::nullopt;
-  int n = std::atoi(name.c_str() + 1);
-  if (n < 1 || n > 12 || name != "f" + std::to_string(n)) return std::nullopt;
-  return qorn::pc::detail::function_key_word(n, modifier == 's', modifier == 'c', modifier == 'a');
-}
-
-// The BIOS word of a {Name}, or nothing when the name is unknown.
+// The BIOS word of a {Name} or a raw {0xXXXX}, or nothing when the name is unknown.
 std::optional<std::uint16_t> key_word(const std::string& text) {
   std::string name = lower(text);
-  char modifier = 0;
-  for (const char* prefix : {"shift-", "ctrl-", "alt-"}) {
-    if (name.rfind(prefix, 0) == 0) {
-      modifier = prefix[0];
-      name = name.substr(std::strlen(prefix));
-      break;
-    }
-  }
-  if (name.rfind("0x", 0) == 0 && !modifier && name.size() > 2) {
+  if (name.rfind("0x", 0) == 0 && name.size() > 2) {
     char* end = nullptr;
     unsigned long word = std::strtoul(name.c_str() + 2, &end, 16);
     if (*end == 0 && word <= 0xFFFF) return static_cast<std::uint16_t>(word);
     return std::nullopt;
   }
-  if (auto f = function_key(name, modifier)) return f;
-  for (const NamedKey& key : named_keys) {
-    if (name != key.name) continue;
-    std::uint16_t word = modifier == 's'   ? key.shift
-                         : modifier == 'c' ? key.ctrl
-                         : modifier == 'a' ? key.alt
-                                           : key.plain;
-    if (word) return word;
-    return std::nullopt;
-  }
-  for (const PadKey& pad : pad_keys) {
-    if (name != pad.name) continue;
-    if (modifier == 's') return std::nullopt;
-    return qorn::pc::detail::cursor_key_word(pad.key, modifier == 'c', modifier == 'a');
-  }
-  if (name.size() == 1 && modifier) {
-    char c = name[0];
-    std::uint8_t scan = qorn::pc::detail::letter_scan_code(c);
-    if (scan && modifier == 'c') return static_cast<std::uint16_t>(scan << 8 | (c - 'a' + 1));
-    if (scan && modifier == 'a') return static_cast<std::uint16_t>(scan << 8);
-    if (modifier == 'a' && c >= '1' && c <= '9')
-      return static_cast<std::uint16_t>((0x78 + c - '1') << 8);
-    if (modifier == 'a' && c == '0') return 0x8100;
-    if (modifier == 'a' && c == '-') return 0x8200;
-    if (modifier == 'a' && c == '=') return 0x8300;
-  }
-  return std::nullopt;
+  return qorn::pc::detail::named_key_word(text);
 }
 
 bool fail(const std::string& message) {
@@ -168,11 +102,11 @@ bool translate(const char* script, std::string& tokens) {
       continue;
     }
     if (*p != '{') {
-      add_word(tokens, qorn::pc::detail::bios_word_for_byte(static_cast<std::uint8_t>(*p)));
+      add_word(tokens, qorn::pc::detail::terminal_byte_word(static_cast<std::uint8_t>(*p)));
       continue;
     }
     if (p[1] == '{') {
-      add_word(tokens, qorn::pc::detail::bios_word_for_byte('{'));
+      add_word(tokens, qorn::pc::detail::terminal_byte_word('{'));
       ++p;
       continue;
     }

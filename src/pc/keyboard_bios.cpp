@@ -1,4 +1,5 @@
 // Interrupt 16h: the keyboard BIOS over the keyboard buffer of BIOS words.
+#include "pc/base/key_table.h"
 #include "pc/machine.h"
 
 namespace qorn::pc::detail {
@@ -7,14 +8,6 @@ namespace {
 constexpr std::uint8_t caps_lock = 0x40;
 constexpr std::uint8_t insert = 0x80;
 constexpr int poll_slice_ms = 10;
-
-bool is_letter_key(std::uint16_t word) {
-  std::uint8_t c = static_cast<std::uint8_t>(word);
-  std::uint8_t scan = static_cast<std::uint8_t>(word >> 8);
-  bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-  return letter && ((scan >= 0x10 && scan <= 0x19) || (scan >= 0x1E && scan <= 0x26) ||
-                    (scan >= 0x2C && scan <= 0x32));
-}
 
 // Keys the original keyboard services never give: F11, F12 and the combinations that only the
 // enhanced keyboard has.

@@ -2,7 +2,7 @@
 #include "pc/screen_text.h"
 
 #include "pc/backend/ansi_writer.h"
-#include "pc/cp437.h"
+#include "pc/base/cp437.h"
 
 namespace qorn::pc::detail {
 namespace {
