@@ -11,11 +11,16 @@ namespace {
 
 using detail::HeadlessBackend;
 
+// The machine's back end when it is an in-memory one, or nullptr.
+HeadlessBackend* current_backend() {
+  return dynamic_cast<HeadlessBackend*>(detail::machine().backend.get());
+}
+
 HeadlessBackend& backend() {
-  HeadlessBackend* current = detail::headless_backend();
+  HeadlessBackend* current = current_backend();
   if (!current) {
     install();
-    current = detail::headless_backend();
+    current = current_backend();
   }
   return *current;
 }
