@@ -27,6 +27,8 @@ int bioskey(int cmd) {
 void delay(unsigned milliseconds) {
   detail::Machine& m = detail::machine();
   detail::log_call("delay(%u)", milliseconds);
+  // The program paces itself: its next poll for a key adds no wait of its own.
+  m.program_waited = true;
   detail::present();
   if (m.live && m.virtual_time) return;
   timespec left{static_cast<time_t>(milliseconds / 1000),
