@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <qorn/console.h>
 #include <qorn/pc/bios.h>
 #include <qorn/pc/conio.h>
 #include <qorn/pc/headless.h>
@@ -325,6 +326,18 @@ TEST_F(Bios, EmptyPollsWaitLongerTheLongerTheLoopSpinsButNeverAfterADelay) {
   backend.waits.clear();
   EXPECT_EQ(bioskey(1), 0);
   EXPECT_EQ(backend.waits, (std::vector<int>{10}));
+}
+
+// A key read makes the keyboard calls the original made: a waiting read service 00h alone,
+// a read without waiting one check first.
+TEST_F(Bios, AKeyReadCostsOneKeyboardCallAndACheckWithoutWaiting) {
+  headless::set_call_log(true);
+  headless::push_keys({0x1C0D, 0x1C0D});
+  EXPECT_EQ(qorn::inkey(1), 13);
+  EXPECT_EQ(headless::call_log(), (std::vector<std::string>{"bioskey(0)"}));
+  headless::clear_call_log();
+  EXPECT_EQ(qorn::inkey(0), 13);
+  EXPECT_EQ(headless::call_log(), (std::vector<std::string>{"bioskey(1)", "bioskey(0)"}));
 }
 
 TEST_F(Bios, MachineStopsATestThatWaitsForeverForAKey) {
