@@ -118,8 +118,11 @@ std::unique_ptr<Backend> make_headless_from_environment() {
   if (const char* fd_text = std::getenv("QORN_HEADLESS_INPUT_FD")) {
     char* end = nullptr;
     long fd = std::strtol(fd_text, &end, 10);
-    if (end != fd_text && *end == 0 && fd >= 0 && fd <= 1 << 20)
-      parse_input_script(read_all(static_cast<int>(fd)), backend->queue);
+    const bool valid = end != fd_text && *end == 0 && fd >= 0 && fd <= 1 << 20;
+    // Read once: a program this one starts must not take the number for its own script,
+    // when by then it may name another file.
+    ::unsetenv("QORN_HEADLESS_INPUT_FD");
+    if (valid) parse_input_script(read_all(static_cast<int>(fd)), backend->queue);
   } else if (const char* script = std::getenv("QORN_HEADLESS_INPUT")) {
     parse_input_script(script, backend->queue);
   }

@@ -58,7 +58,8 @@ void parse_input_script(const std::string& script, std::deque<HeadlessBackend::I
 
 // The headless runner's back end, when the environment asks for one; nullptr otherwise.
 // QORN_HEADLESS=1 asks for it; the script comes from the file descriptor named by
-// QORN_HEADLESS_INPUT_FD (read to its end and closed), else from QORN_HEADLESS_INPUT itself;
+// QORN_HEADLESS_INPUT_FD (read to its end and closed, the variable then removed), else from
+// QORN_HEADLESS_INPUT itself;
 // QORN_HEADLESS_IDLE is how many polls find no input before the program is ended (default
 // 1); QORN_HEADLESS_SCREEN=ansi dumps the final screen with colours. tools/qornrun.cpp sets
 // them all.
