@@ -21,36 +21,14 @@ struct Modifiers {
   bool alt = false;
 };
 
-// The keys that type no character of their own, or more than one.
+// The keys known by name: Enter, Esc, Tab, Backspace and Space, whose characters other keys
+// type too, and the keys that type none.
+// clang-format off
 enum class Key : std::uint8_t {
-  enter,
-  esc,
-  tab,
-  backspace,
-  space,
-  home,
-  up,
-  page_up,
-  left,
-  right,
-  end,
-  down,
-  page_down,
-  insert,
-  del,
-  f1,
-  f2,
-  f3,
-  f4,
-  f5,
-  f6,
-  f7,
-  f8,
-  f9,
-  f10,
-  f11,
-  f12,
+  enter, esc, tab, backspace, space, home, up, page_up, left, right, end, down, page_down,
+  insert, del, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12
 };
+// clang-format on
 
 // Function key F1-F12 by number; the number must be 1-12.
 constexpr Key function_key(int number) {
