@@ -1,3 +1,4 @@
+// Terminal bytes to BIOS key words and mouse reports, keys looked up in the one key table.
 #include "pc/backend/input_parser.h"
 
 #include <vector>
