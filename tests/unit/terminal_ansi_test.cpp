@@ -7,7 +7,7 @@
 
 #include "pc/backend/ansi_writer.h"
 #include "pc/backend/narrow_glyphs.h"
-#include "pc/cp437.h"
+#include "pc/base/cp437.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "pc/backend/narrow_glyphs.h"
-#include "pc/cp437.h"
+#include "pc/base/cp437.h"
 
 namespace qorn::pc::detail {
 namespace {
