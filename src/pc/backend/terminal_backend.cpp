@@ -66,8 +66,8 @@ class TerminalBackend final : public Backend {
   void take_early_input();
   void read_terminal(short poll_events);
   bool fits() const { return term_cols_ >= image_.cols && term_rows_ >= image_.rows; }
-  // While the terminal is too small for the picture, keys wait in the parser's queue: the
-  // user cannot see what they would choose.
+  // While the terminal is too small for the picture, keys wait (unread in the terminal, or
+  // in the parser's queue): the user cannot see what they would choose.
   bool holding_keys() const { return !fits(); }
   // Bytes held back (an Esc, half a sequence) have waited long enough for the rest.
   bool partial_expired() const {
@@ -250,7 +250,8 @@ bool TerminalBackend::wait_input(int timeout_ms) {
     }
     // In the background (or not yet given the terminal) the keys are the shell's: a read
     // would stop the program with SIGTTIN, so only the wake-ups are watched until then.
-    bool watch_tty = !hung_up_ && detail::session_live();
+    // While keys are held they stay in the terminal's own input queue, which is bounded.
+    bool watch_tty = !hung_up_ && detail::session_live() && !holding_keys();
     pollfd fds[2] = {{watch_tty ? tty_ : -1, POLLIN, 0}, {detail::session_wakeup_fd(), POLLIN, 0}};
     int ready = ::poll(fds, 2, wait);
     polled = true;
