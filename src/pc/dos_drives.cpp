@@ -144,6 +144,12 @@ DosDrives& dos_drives() {
   return drives_state;
 }
 
+namespace {
+// Read before main: a bad entry is named on standard error while that is still the plain
+// terminal, not in the middle of a program's screen.
+[[maybe_unused]] const bool table_read_at_start = (dos_drives(), true);
+}  // namespace
+
 DosDrive* mapped_drive(int index) {
   if (index < 0 || index >= 26) return nullptr;
   DosDrive& d = dos_drives().drives[static_cast<std::size_t>(index)];
