@@ -34,7 +34,6 @@ struct clock_reading {
 };
 void set_clock_for_testing(const clock_reading* fixed);
 
-
 // --- Drives and files ---
 //
 // Each drive letter maps to a host directory. By default C: is the host's root ("/"). The
