@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "pc/dos_names.h"
+
 namespace qorn::pc {
 namespace detail {
 namespace {
@@ -183,7 +185,8 @@ int getcurdir(int drive, char* directory, std::size_t size) {
   const detail::DosDrive* d = detail::mapped_drive(index);
   if (!d) return -1;
   std::string text;
-  for (const std::string& name : d->cwd) text += (text.empty() ? "" : "\\") + name;
+  for (const std::string& name : d->cwd)
+    text += (text.empty() ? "" : "\\") + detail::host_to_dos_name(name);
   std::size_t n = std::min(text.size(), size - 1);
   std::memcpy(directory, text.data(), n);
   directory[n] = '\0';

@@ -11,6 +11,7 @@
 #include <ctime>
 
 #include "pc/dos_drives.h"
+#include "pc/dos_names.h"
 #include "pc/dos_wildcard.h"
 
 namespace qorn::pc {
@@ -104,7 +105,7 @@ std::vector<FoundEntry> search(const char* path, int mask) {
     while (dirent* e = ::readdir(d)) {
       std::string name = e->d_name;
       if ((name == "." || name == "..") && at_root) continue;
-      if (dos_name_matches(pattern, name)) names.push_back(name);
+      if (dos_name_matches(pattern, host_to_dos_name(name))) names.push_back(name);
     }
     ::closedir(d);
     std::sort(names.begin(), names.end());
@@ -122,8 +123,9 @@ void fill(ffblk* block, const FoundEntry& e) {
   block->ff_ftime = e.time;
   block->ff_fdate = e.date;
   block->ff_fsize = e.size;
-  std::size_t n = std::min(e.name.size(), sizeof block->ff_name - 1);
-  std::memcpy(block->ff_name, e.name.data(), n);
+  std::string name = host_to_dos_name(e.name);
+  std::size_t n = std::min(name.size(), sizeof block->ff_name - 1);
+  std::memcpy(block->ff_name, name.data(), n);
   block->ff_name[n] = '\0';
 }
 

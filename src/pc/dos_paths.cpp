@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "pc/dos_drives.h"
+#include "pc/dos_names.h"
 
 namespace qorn::pc::detail {
 namespace {
@@ -38,13 +39,16 @@ std::optional<std::string> find_host_name(const std::string& dir, const std::str
   struct stat st {};
   std::string base = dir == "/" ? "" : dir;
   if (::lstat((base + "/" + name).c_str(), &st) == 0) return name;
+  std::string host = dos_to_host_name(name);
+  if (host != name && ::lstat((base + "/" + host).c_str(), &st) == 0) return host;
   DIR* d = ::opendir(dir.c_str());
   if (!d) return std::nullopt;
   std::optional<std::string> found;
   while (dirent* e = ::readdir(d)) {
     std::string candidate = e->d_name;
     // The smallest of several matches, so that the answer does not hang on directory order.
-    if (same_ignoring_case(candidate, name) && (!found || candidate < *found)) found = candidate;
+    if (same_ignoring_case(host_to_dos_name(candidate), name) && (!found || candidate < *found))
+      found = candidate;
   }
   ::closedir(d);
   return found;

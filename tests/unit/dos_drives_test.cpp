@@ -180,6 +180,26 @@ TEST_F(DosDrives, EntriesCarryAttributesSizesAndTheDta) {
   EXPECT_EQ(findnext(&f), -1);
 }
 
+TEST_F(DosDrives, HostTextNamesAreShownInTheCodePage) {
+  file("caf\xC3\xA9.txt");   // UTF-8 e acute: code page 437 has it as 82h
+  file("\xE6\x97\xA5.txt");  // a character the code page lacks: kept as it stands
+  dir("\xC3\x9C"
+      "ber");  // U with diaeresis, 9Ah
+  std::string spec = "C=" + host();
+  set_drive_table(spec.c_str());
+  EXPECT_EQ(find_all("*.txt", 0), (std::vector<std::string>{"caf\x82.txt", "\xE6\x97\xA5.txt"}));
+  EXPECT_EQ(find_all("CAF\x82.TXT", 0), std::vector<std::string>{"caf\x82.txt"});
+  EXPECT_EQ(find_all("\xE6\x97\xA5.txt", 0), std::vector<std::string>{"\xE6\x97\xA5.txt"});
+  ASSERT_EQ(dos_chdir("\\\x9A"
+                      "ber"),
+            0);
+  char dir[80];
+  getcurdir(3, dir);
+  EXPECT_STREQ(dir,
+               "\x9A"
+               "ber");
+}
+
 TEST_F(DosDrives, UnreadableDanglingAndStrangeNamesNeverFail) {
   dir("closed");
   file("closed/inside.txt");

@@ -50,8 +50,10 @@ void set_clock_for_testing(const clock_reading* fixed);
 //
 // DOS paths use '\' (and, as DOS allows, '/') between names; "." and ".." are understood and
 // never lead above a drive's root. Each name is looked up exactly first, then without regard to
-// case (A-Z only). Host names are used as they stand, however long, with no 8.3 aliases, as
-// bytes: a name that is not valid text in the terminal's encoding is shown byte for byte.
+// case (A-Z only). Host names are used as they stand, however long, with no 8.3 aliases. On the
+// DOS side they are code page 437: a UTF-8 host name whose every character the code page has
+// is shown (and typed) in it; any other name (not UTF-8, or with a character the code page
+// lacks) is shown and found byte for byte.
 
 // Drive numbers: getdisk, setdisk and the drive-letter arithmetic count A as 0; getcurdir,
 // getfat and disktype count A as 1 and use 0 for the current drive.
