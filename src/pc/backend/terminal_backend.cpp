@@ -27,8 +27,21 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How long an Esc waits for the rest of a sequence before it counts as the key.
-constexpr auto kEscapeDelay = std::chrono::milliseconds(25);
+// How long an Esc waits for the rest of a sequence before it counts as the key: ESCDELAY
+// milliseconds, as curses programs take it (a slow link needs more), else a short default,
+// which a person pressing Esc does not notice.
+constexpr int kDefaultEscapeDelayMs = 25;
+constexpr int kLongestEscapeDelayMs = 10000;
+
+std::chrono::milliseconds escape_delay_from_environment() {
+  const char* text = std::getenv("ESCDELAY");
+  if (!text || !*text) return std::chrono::milliseconds(kDefaultEscapeDelayMs);
+  char* end = nullptr;
+  errno = 0;
+  long ms = std::strtol(text, &end, 10);
+  if (*end != 0 || errno != 0 || ms < 0) return std::chrono::milliseconds(kDefaultEscapeDelayMs);
+  return std::chrono::milliseconds(std::min<long>(ms, kLongestEscapeDelayMs));
+}
 
 class TerminalBackend;
 TerminalBackend* g_live = nullptr;
@@ -54,7 +67,7 @@ class TerminalBackend final : public Backend {
   bool fits() const { return term_cols_ >= image_.cols && term_rows_ >= image_.rows; }
   // Bytes held back (an Esc, half a sequence) have waited long enough for the rest.
   bool partial_expired() const {
-    return parser_.has_partial() && Clock::now() >= partial_since_ + kEscapeDelay;
+    return parser_.has_partial() && Clock::now() >= partial_since_ + escape_delay_;
   }
 
   int tty_ = -1;
@@ -70,6 +83,7 @@ class TerminalBackend final : public Backend {
   int term_rows_ = 0;
   bool notice_shown_ = false;
   Clock::time_point partial_since_;
+  std::chrono::milliseconds escape_delay_{kDefaultEscapeDelayMs};
 };
 
 long long to_ms(Clock::duration d) {
@@ -102,6 +116,7 @@ bool TerminalBackend::open() {
   open_ = true;
   hung_up_ = false;
   parser_ = detail::InputParser();
+  escape_delay_ = escape_delay_from_environment();
   have_image_ = false;
   notice_shown_ = false;
   writer_.invalidate();
@@ -223,7 +238,7 @@ bool TerminalBackend::wait_input(int timeout_ms) {
     if (!forever) wait = static_cast<int>(std::max<long long>(0, to_ms(deadline - now)));
     if (parser_.has_partial()) {
       int escape =
-          static_cast<int>(std::max<long long>(0, to_ms(partial_since_ + kEscapeDelay - now)));
+          static_cast<int>(std::max<long long>(0, to_ms(partial_since_ + escape_delay_ - now)));
       if (wait < 0 || escape < wait) wait = escape;
     }
     // In the background (or not yet given the terminal) the keys are the shell's: a read
