@@ -270,6 +270,29 @@ TEST_F(Mouse, AnyNonZeroTextTypeGivesTheHardwareCursor) {
   EXPECT_EQ(shown(30, 10), 0x1F20);
 }
 
+// Where the terminal reports pixels, mode 6 takes the point within the cell; text modes
+// still report whole cells.
+TEST_F(Mouse, PixelReportsRefineThePositionInGraphicsMode) {
+  set_mode(6);
+  ismouse();
+  qorn::pc::MouseReport report;
+  report.col = 10;
+  report.row = 5;
+  report.sub_x = 3;
+  report.sub_y = 7;
+  pc::detail::mouse_driver_report(report);
+  MButtonStatus();
+  EXPECT_EQ(_mouse3, 83);
+  EXPECT_EQ(_mouse4, 47);
+  set_mode(3);
+  ismouse();
+  report.sub_x = 5;
+  pc::detail::mouse_driver_report(report);
+  MButtonStatus();
+  EXPECT_EQ(_mouse3, 80);
+  EXPECT_EQ(_mouse4, 40);
+}
+
 TEST_F(Mouse, ReportFloodKeepsEveryKeyAndTheLastPosition) {
   ismouse();
   for (int i = 0; i < 5000; ++i) headless::push_mouse(i % 80, i % 25, 0);
@@ -364,8 +387,7 @@ TEST_F(Mouse, GraphicsCursorsAreDrawnDistinctlyInModeSix) {
   // The standard arrow, hot spot (-1,-1): the mouse at (320,96) is column 40, half row 24,
   // so the image starts at column 41, half row 25 (the lower half of row 12). Its pixels
   // (1,1) and (1,2) are white: a full block at (42,13); pixel (0,0) is black.
-  MCursorGraphic(_Bitmap_StandardCursor[0], _Bitmap_StandardCursor[1],
-                 &_Bitmap_StandardCursor[2]);
+  MCursorGraphic(_Bitmap_StandardCursor[0], _Bitmap_StandardCursor[1], &_Bitmap_StandardCursor[2]);
   EXPECT_EQ(shown(42, 13), 0x0FDB);
   EXPECT_EQ(shown(41, 12), 0x0F20);
   MCursorOff();

@@ -49,6 +49,7 @@ class TerminalBackend final : public Backend {
 
  private:
   void read_size();
+  void use_pixel_reports();
   void redraw();
   void take_wakeups();
   void read_terminal(short poll_events);
@@ -69,6 +70,11 @@ class TerminalBackend final : public Backend {
   bool have_image_ = false;
   int term_cols_ = 0;
   int term_rows_ = 0;
+  int cell_width_ = 0;  // pixels, when the terminal says
+  int cell_height_ = 0;
+  bool mouse_on_ = false;
+  bool pixel_question_asked_ = false;
+  bool pixels_on_ = false;  // mouse reports in pixels (mode 1016)
   bool notice_shown_ = false;
   Clock::time_point partial_since_;
 };
@@ -103,6 +109,7 @@ bool TerminalBackend::open() {
   open_ = true;
   hung_up_ = false;
   parser_ = detail::InputParser();
+  mouse_on_ = pixel_question_asked_ = pixels_on_ = false;
   have_image_ = false;
   notice_shown_ = false;
   writer_.invalidate();
@@ -129,10 +136,14 @@ void TerminalBackend::read_size() {
   if (::ioctl(tty_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
     term_cols_ = size.ws_col;
     term_rows_ = size.ws_row;
+    cell_width_ = size.ws_xpixel / size.ws_col;
+    cell_height_ = size.ws_ypixel / size.ws_row;
+    if (pixels_on_) parser_.set_pixel_cells(cell_width_, cell_height_);
   } else {
     // A terminal that will not say its size is taken to be large enough.
     term_cols_ = 1 << 15;
     term_rows_ = 1 << 15;
+    cell_width_ = cell_height_ = 0;
   }
 }
 
@@ -163,6 +174,7 @@ void TerminalBackend::take_wakeups() {
   if (!woken) return;
   // A resize or a resume: the terminal's contents are unknown, so all is drawn again.
   read_size();
+  if (pixels_on_) detail::session_write("\x1b[?1016h");  // the resume sets only the cell modes
   writer_.invalidate();
   notice_shown_ = false;
   redraw();
@@ -193,6 +205,7 @@ void TerminalBackend::read_terminal(short poll_events) {
   if (n > 0) {
     parser_.feed(buffer, static_cast<std::size_t>(n));
     if (parser_.has_partial()) partial_since_ = Clock::now();
+    use_pixel_reports();
     return;
   }
   // Nothing to read is no hang-up by itself: a Ctrl-Z between poll() and read()
@@ -249,7 +262,27 @@ bool TerminalBackend::next_event(InputEvent& event) {
 }
 
 void TerminalBackend::set_mouse_reporting(bool on) {
-  if (open_) detail::session_set_mouse(on);
+  if (!open_) return;
+  mouse_on_ = on;
+  detail::session_set_mouse(on);
+  if (!on) {
+    pixels_on_ = false;
+    parser_.set_pixel_cells(0, 0);
+    return;
+  }
+  // Pixel reports only where the terminal confirms it knows them (DECRQM for mode 1016);
+  // the answer comes in with the input.
+  if (!pixel_question_asked_) detail::session_write("\x1b[?1016$p");
+  pixel_question_asked_ = true;
+  use_pixel_reports();
+}
+
+void TerminalBackend::use_pixel_reports() {
+  if (!mouse_on_ || pixels_on_ || !parser_.pixel_reports_offered()) return;
+  if (cell_width_ <= 0 || cell_height_ <= 0) return;  // no pixel size to reckon cells by
+  detail::session_write("\x1b[?1016h");
+  parser_.set_pixel_cells(cell_width_, cell_height_);
+  pixels_on_ = true;
 }
 
 void TerminalBackend::bell() {

@@ -46,7 +46,7 @@ SavedAction g_saved_actions[kSignalCount];
 
 constexpr char kEnterAlternate[] = "\x1b[?1049h";
 constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
-constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
+constexpr char kMouseOff[] = "\x1b[?1016l\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
 constexpr char kResetColours[] = "\x1b[0m";
 constexpr char kResetShape[] = "\x1b[0 q";
 constexpr char kShowCursor[] = "\x1b[?25h";
