@@ -24,6 +24,23 @@ out=$(TERM=dumb "$QORN_BIN/gweldo" </dev/null 2>&1) || fail "no mouse: status $?
 out=$(setsid "$QORN_BIN/gweldo" </dev/null 2>&1) || fail "no terminal: status $?"
 [[ $out == "This demo requires a mouse" ]] || fail "no terminal: '$out'"
 
+# The arrows on the in-memory screen, where each poll is known: every press reads the
+# sensitivity (50, 50) afresh, so Right twice is still 51 mickeys per 8 pixels, and Down 49.
+# ratio KEYS "COL ROW": the mickeys line after KEYS and a right click one cell away.
+ratio() {
+  "$QORN_BIN/qornrun" --keys "{mouse 10 5 0}{idle}$1{idle}{mouse $2 2}{idle}{mouse $2 0}{idle 2}{Esc}" \
+    "$QORN_BIN/gweldo" | sed -n 2p
+}
+expect_ratio() {
+  local got
+  got=$(ratio "$1" "$2") || true
+  [[ $got == "Mickeys from last:  $3" ]] || fail "$1: '$got'"
+}
+expect_ratio "{Right}{idle}{Right}" "11 5" "(  51,   0)"
+expect_ratio "{Left}" "9 5" "( -49,   0)"
+expect_ratio "{Down}" "10 6" "(   0,  49)"
+expect_ratio "{Up}" "10 4" "(   0, -51)"
+
 tmux_start g "sh -c 'stty -a >$E2E_TMP/before; $QORN_BIN/gweldo; r=\$?; stty -a >$E2E_TMP/after; exit \$r'"
 wait_for g "Press ESC to abort demo"
 wait_flags g "1 0 1 1"  # the program's screen, mouse reports on in SGR form
