@@ -58,6 +58,9 @@ move g 31 16
 wait_for g "Current: ( 30, 15)"
 wait_colours g 16 31 "97 44"
 [[ $(cell_colours g 11 41) != "97 44" ]] || fail "the cursor stayed behind: $(cell_colours g 11 41)"
+# The old X10 form of a report: motion (35) to column 21, row 6, each byte plus 32.
+tmux_keys g -l $'\e[M'"C5&"
+wait_for g "Current: ( 20,  5)"
 # Beyond the screen's edge: the last cell.
 move g 200 90
 wait_for g "Current: ( 79, 24)"
