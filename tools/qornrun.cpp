@@ -10,7 +10,7 @@
 // Alt- in front where the PC keyboard has the combination (Alt-Q, Ctrl-Left, Shift-F1,
 // Shift-Tab, Alt-1); {0x1C0D} is a raw BIOS word; {idle} or {idle N} lets the program find
 // no key N times (default 1); {mouse COL ROW BUTTONS} is a mouse report (0-based cell, bit 0
-// left, bit 1 right); {{ is a brace.
+// left, bit 1 right; a script with one gives the machine a mouse); {{ is a brace.
 //
 // The program runs until it ends by itself or, once the script is used up, asks for a key
 // N times more (--idle, default 1); then its screen is printed to standard output (with
