@@ -2,9 +2,11 @@
 // once the terminal has confirmed them, reports mixed with keys and cut across reads.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "pc/backend/backend.h"
 #include "pc/backend/input_parser.h"
 
 namespace {
@@ -85,6 +87,25 @@ TEST(MouseReports, KeysAmongReportsCutAnywhereAreNeverLost) {
     EXPECT_EQ(kinds, expected) << "pieces of " << piece;
     EXPECT_FALSE(parser.has_partial());
   }
+}
+
+// The mouse driver finds a mouse only where the terminal can report one.
+TEST(MouseReports, TerminalsWithoutXtermMouseReportsHaveNoMouse) {
+  const char* saved = std::getenv("TERM");
+  std::string was = saved ? saved : "";
+  struct Case {
+    const char* term;
+    bool mouse;
+  };
+  for (Case c : {Case{"xterm-256color", true}, Case{"tmux-256color", true}, Case{"screen", true},
+                 Case{"alacritty", true}, Case{"linux", false}, Case{"dumb", false},
+                 Case{"vt100", false}, Case{"", false}}) {
+    ::setenv("TERM", c.term, 1);
+    EXPECT_EQ(qorn::pc::terminal_reports_mouse(), c.mouse) << c.term;
+  }
+  ::unsetenv("TERM");
+  EXPECT_FALSE(qorn::pc::terminal_reports_mouse());
+  if (saved) ::setenv("TERM", was.c_str(), 1);
 }
 
 }  // namespace
