@@ -23,6 +23,11 @@ out=$(TERM=dumb "$QORN_BIN/gweldo" </dev/null 2>&1) || fail "no mouse: status $?
 [[ $out == "This demo requires a mouse" ]] || fail "no mouse: '$out'"
 out=$(setsid "$QORN_BIN/gweldo" </dev/null 2>&1) || fail "no terminal: status $?"
 [[ $out == "This demo requires a mouse" ]] || fail "no terminal: '$out'"
+tmux_start n "env TERM=linux $QORN_BIN/gweldo"
+wait_for n "[exit 0]"
+[[ $(screen_row n 1) == "This demo requires a mouse" && $(screen_row n 2) == "[exit 0]" ]] ||
+  fail "a terminal without mouse reports: $(tmux_screen n)"
+[[ $(pane_flags n) == "0 1 0 0" ]] || fail "the screen was taken: $(pane_flags n)"
 
 # The arrows on the in-memory screen, where each poll is known: every press reads the
 # sensitivity (50, 50) afresh, so Right twice is still 51 mickeys per 8 pixels, and Down 49.
