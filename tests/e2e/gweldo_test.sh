@@ -127,12 +127,11 @@ for ((i = 0; i < 100; i++)); do [[ -s $E2E_TMP/after ]] && break; sleep 0.05; do
 diff "$E2E_TMP/before" "$E2E_TMP/after" >&2 || fail "stty settings differ after Escape"
 
 # Ctrl-C: status 130, mouse reports off as well.
-tmux_start i "$QORN_BIN/gweldo"
+start_shell i
+shell_run i "$QORN_BIN/gweldo" "1 0 1 1"
 wait_for i "Press ESC to abort demo"
-wait_flags i "1 0 1 1"
 tmux_keys i C-c
-wait_for i "[exit 130]"
-[[ $(pane_flags i) == "0 1 0 0" ]] || fail "terminal modes after Ctrl-C: $(pane_flags i)"
+expect_shell_back i 130 "0 1 0 0"
 
 # Second run: through to the graphics cursors and the farewell.
 rm -f "$E2E_TMP/before" "$E2E_TMP/after"
