@@ -71,8 +71,9 @@ move g 200 90
 wait_for g "Current: ( 79, 24)"
 
 # A right click fills the press position and the mickeys moved.
-click g 2 21 13
+press g 2 21 13
 wait_for g "Button pressed at:  (  20,  12)"
+release g 2 21 13
 screen_row g 2 | grep -qE '^Mickeys from last:  \( *-?[0-9]+, *-?[0-9]+\)' ||
   fail "mickeys line: '$(screen_row g 2)'"
 
@@ -139,10 +140,12 @@ tmux_start h "sh -c 'stty -a >$E2E_TMP/before; $QORN_BIN/gweldo; r=\$?; stty -a 
 wait_for h "Press ESC to abort demo"
 move h 11 6
 wait_for h "Current: ( 10,  5)"
-# The left button ends the test once it is seen down after a release.
+# The left button ends the test once it is seen down after a release: a click, then the
+# button held until the next stage shows.
 click h 0 11 6
-click h 0 11 6
+press h 0 11 6
 wait_for h "Press right button to change cursor"
+release h 0 11 6
 [[ $(screen_row h 1) == "Press left button to quit" ]] || fail "graphics row 1: '$(screen_row h 1)'"
 # The graphics cursor is drawn in blocks at the mouse; each right click changes its shape.
 move h 41 13
@@ -164,9 +167,10 @@ done
 # Eight clicks come round to the standard cursor, drawn as at the start.
 [[ $(printf '%s\n' "${shapes[@]}" | grep -c 'Press left button to quit') == 8 ]] ||
   fail "the text should stay beside the cursor"
-click h 0 41 13
-click h 0 41 13
+# The release of the press that ended the first stage counts: the next left press ends.
+press h 0 41 13
 wait_for h "Thank you for sampling QORN 2.10"
+release h 0 41 13
 wait_for h "[exit 0]"
 for ((i = 0; i < 100; i++)); do [[ -s $E2E_TMP/after ]] && break; sleep 0.05; done
 [[ $(pane_flags h) == "0 1 0 0" ]] || fail "terminal modes after the farewell: $(pane_flags h)"
