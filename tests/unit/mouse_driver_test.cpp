@@ -60,6 +60,10 @@ TEST(MouseAbsent, OnlyTheResetsAnswerAndTheyFindNothing) {
   EXPECT_EQ(_mouse2, 0);
   EXPECT_EQ(MouseReset(), 0);
   EXPECT_EQ(mouse(0x21).x.ax, 0x0021);
+  _mouse3 = 99;
+  EXPECT_EQ(MButtonPress(1), 1);  // the registers as loaded
+  EXPECT_EQ(_mouse1, 5);
+  EXPECT_EQ(_mouse3, 0);
   pc::REGS status = mouse(0x0003, 0x1111, 0x2222, 0x3333);
   EXPECT_EQ(status.x.bx, 0x1111);
   EXPECT_EQ(status.x.cx, 0x2222);
