@@ -58,7 +58,7 @@ void say(int master, const std::string& bytes) {
     if (!backend->wait_input(20)) continue;
     InputEvent event;
     while (backend->next_event(event)) {
-      if (event.kind != InputEvent::Kind::mouse) continue;
+      if (event.kind != InputEvent::Kind::mouse) ::_exit(95);  // no key was typed
       const auto& m = event.mouse;
       bool in_pixels = m.col == 25 && m.row == 6 && m.sub_x == 3 && m.sub_y == 1;
       bool in_cells = m.col == 254 && m.row == 98 && m.sub_x == 0 && m.sub_y == 0;
@@ -70,7 +70,8 @@ void say(int master, const std::string& bytes) {
   ::_exit(94);
 }
 
-void run(bool pixels_confirmed) {
+// split: the report comes in two pieces, the second well after an Esc's wait.
+void run(bool pixels_confirmed, bool split = false) {
   int master = ::posix_openpt(O_RDWR | O_NOCTTY);
   ASSERT_GE(master, 0);
   ASSERT_EQ(::grantpt(master), 0);
@@ -89,7 +90,13 @@ void run(bool pixels_confirmed) {
   } else {
     ::usleep(100000);  // time for a wrong switch to show
   }
-  say(master, "\x1b[<0;255;99M");
+  if (split) {
+    say(master, "\x1b[<0;25");
+    ::usleep(150000);
+    say(master, "5;99M");
+  } else {
+    say(master, "\x1b[<0;255;99M");
+  }
   read_until(master, out, "\x1b[?1049l");
   int status = 0;
   ::waitpid(pid, &status, 0);
@@ -109,6 +116,11 @@ TEST(MouseTerminal, PixelReportsOnceTheTerminalConfirmsThem) {
 
 TEST(MouseTerminal, CellReportsWhereTheTerminalLacksPixelReports) {
   run(false);
+}
+
+TEST(MouseTerminal, ReportCutBySlowLinkIsReassembledWithoutKeys) {
+  run(true, true);
+  run(false, true);
 }
 
 }  // namespace

@@ -22,6 +22,11 @@ class InputParser {
   // True while bytes are held back that more input could still complete: an Esc
   // that may begin a sequence, half a sequence, part of a UTF-8 character.
   bool has_partial() const { return !pending_.empty(); }
+  // The bytes held back begin a mouse report (ESC [ < or ESC [ M), which no key does.
+  bool partial_is_mouse_report() const {
+    return pending_.size() >= 3 && pending_.compare(0, 2, "\x1b[") == 0 &&
+           (pending_[2] == '<' || pending_[2] == 'M');
+  }
 
   // No more bytes came in time: a lone Esc is the Esc key, ESC [ and ESC O are
   // Alt-[ and Alt-O, and anything else held back is dropped.

@@ -29,6 +29,9 @@ using Clock = std::chrono::steady_clock;
 
 // How long an Esc waits for the rest of a sequence before it counts as the key.
 constexpr auto kEscapeDelay = std::chrono::milliseconds(25);
+// How long the start of a mouse report waits for its rest: no key begins that way, and a
+// slow link may cut a report anywhere.
+constexpr auto kMouseReportDelay = std::chrono::milliseconds(500);
 
 class TerminalBackend;
 TerminalBackend* g_live = nullptr;
@@ -55,8 +58,11 @@ class TerminalBackend final : public Backend {
   void read_terminal(short poll_events);
   bool fits() const { return term_cols_ >= image_.cols && term_rows_ >= image_.rows; }
   // Bytes held back (an Esc, half a sequence) have waited long enough for the rest.
+  Clock::duration partial_delay() const {
+    return parser_.partial_is_mouse_report() ? kMouseReportDelay : kEscapeDelay;
+  }
   bool partial_expired() const {
-    return parser_.has_partial() && Clock::now() >= partial_since_ + kEscapeDelay;
+    return parser_.has_partial() && Clock::now() >= partial_since_ + partial_delay();
   }
 
   int tty_ = -1;
@@ -237,7 +243,7 @@ bool TerminalBackend::wait_input(int timeout_ms) {
     if (!forever) wait = static_cast<int>(std::max<long long>(0, to_ms(deadline - now)));
     if (parser_.has_partial()) {
       int escape =
-          static_cast<int>(std::max<long long>(0, to_ms(partial_since_ + kEscapeDelay - now)));
+          static_cast<int>(std::max<long long>(0, to_ms(partial_since_ + partial_delay() - now)));
       if (wait < 0 || escape < wait) wait = escape;
     }
     // In the background (or not yet given the terminal) the keys are the shell's: a read
