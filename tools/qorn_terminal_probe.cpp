@@ -21,7 +21,7 @@
 
 #include "pc/backend/ansi_writer.h"
 #include "pc/backend/backend.h"
-#include "pc/cp437.h"
+#include "pc/base/cp437.h"
 
 namespace {
 

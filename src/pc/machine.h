@@ -6,6 +6,7 @@
 #include <qorn/pc/bios.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -51,6 +52,11 @@ struct Machine {
 
   std::deque<std::uint16_t> keys;  // BIOS keyboard buffer
   bool key_click = false;
+  // How long a poll that finds no key waits (keyboard_bios.cpp): the polls in a row that
+  // found nothing, when the last poll ended, whether the program waited itself since.
+  int empty_polls = 0;
+  std::chrono::steady_clock::time_point last_poll_end;
+  bool program_waited = false;
 
   std::unique_ptr<Backend> backend;
   PresentedImage presented;

@@ -1,55 +1,27 @@
 // The active page as UTF-8 text, plain or coloured.
 #include "pc/screen_text.h"
 
-#include "pc/backend/ansi_writer.h"
-#include "pc/cp437.h"
+#include "pc/backend/screen_dump.h"
 
 namespace qorn::pc::detail {
 namespace {
 
-// The SGR parameters of a DOS attribute in the terminal's colours, e.g. "0;97;44" for 1Fh.
-std::string sgr_for_attribute(std::uint8_t attribute) {
-  const Rendition r = rendition_for(attribute, false);
-  return "0;" + std::to_string(r.fg) + ';' + std::to_string(r.bg);
+ScreenImage active_page_image(const Machine& m) {
+  ScreenImage image;
+  image.cells = page_cells(m, active_page(m));
+  image.cols = m.mode->cols;
+  image.rows = m.mode->rows;
+  return image;
 }
 
 }  // namespace
 
 std::string screen_as_text(const Machine& m) {
-  const int cols = m.mode->cols;
-  const std::uint8_t* cells = page_cells(m, active_page(m));
-  std::string text;
-  std::size_t keep = 0;  // length up to the last row with something on it
-  for (int row = 0; row < m.mode->rows; ++row) {
-    const std::uint8_t* line = cells + row * cols * 2;
-    int length = cols;
-    while (length > 0 && (line[(length - 1) * 2] == ' ' || line[(length - 1) * 2] == 0)) --length;
-    for (int col = 0; col < length; ++col) append_cp437(text, line[col * 2]);
-    if (length > 0) keep = text.size();
-    text += '\n';
-  }
-  text.resize(keep);
-  if (!text.empty()) text += '\n';
-  return text;
+  return image_as_text(active_page_image(m));
 }
 
 std::string screen_as_ansi(const Machine& m) {
-  const int cols = m.mode->cols;
-  const std::uint8_t* cells = page_cells(m, active_page(m));
-  std::string text;
-  for (int row = 0; row < m.mode->rows; ++row) {
-    int last = -1;
-    for (int col = 0; col < cols; ++col) {
-      const std::uint8_t* cell = cells + (row * cols + col) * 2;
-      if (cell[1] != last) {
-        last = cell[1];
-        text += "\x1b[" + sgr_for_attribute(cell[1]) + "m";
-      }
-      append_cp437(text, cell[0]);
-    }
-    text += "\x1b[0m\n";
-  }
-  return text;
+  return image_as_ansi(active_page_image(m));
 }
 
 }  // namespace qorn::pc::detail

@@ -78,7 +78,9 @@ TEST_F(Mouse, ResetReportsTwoButtonsAndTheCentre) {
   EXPECT_EQ(_mouse3, 320);
   EXPECT_EQ(_mouse4, 96);  // 100, reported in whole cells
   EXPECT_EQ(MouseReset(), 1);
-  EXPECT_TRUE(pc::detail::headless_backend()->mouse_reporting);
+  auto* backend = dynamic_cast<pc::detail::HeadlessBackend*>(pc::detail::machine().backend.get());
+  ASSERT_NE(backend, nullptr);
+  EXPECT_TRUE(backend->mouse_reporting);
 }
 
 TEST_F(Mouse, PositionFollowsThePointerAndStaysOnTheScreen) {

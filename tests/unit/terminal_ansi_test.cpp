@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "pc/backend/ansi_writer.h"
-#include "pc/cp437.h"
+#include "pc/base/cp437.h"
 
 namespace {
 

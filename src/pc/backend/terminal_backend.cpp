@@ -27,10 +27,24 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How long an Esc waits for the rest of a sequence before it counts as the key.
-constexpr auto kEscapeDelay = std::chrono::milliseconds(25);
-// How long the start of a mouse report waits for its rest: no key begins that way, and a
-// slow link may cut a report anywhere.
+// How long an Esc waits for the rest of a sequence before it counts as the key: ESCDELAY
+// milliseconds, as curses programs take it (a slow link needs more), else a short default,
+// which a person pressing Esc does not notice.
+constexpr int kDefaultEscapeDelayMs = 25;
+constexpr int kLongestEscapeDelayMs = 10000;
+
+std::chrono::milliseconds escape_delay_from_environment() {
+  const char* text = std::getenv("ESCDELAY");
+  if (!text || !*text) return std::chrono::milliseconds(kDefaultEscapeDelayMs);
+  char* end = nullptr;
+  errno = 0;
+  long ms = std::strtol(text, &end, 10);
+  if (*end != 0 || errno != 0 || ms < 0) return std::chrono::milliseconds(kDefaultEscapeDelayMs);
+  return std::chrono::milliseconds(std::min<long>(ms, kLongestEscapeDelayMs));
+}
+
+// How long the start of a mouse report waits for its rest, at the least: no key begins that
+// way, and a slow link may cut a report anywhere.
 constexpr auto kMouseReportDelay = std::chrono::milliseconds(500);
 
 class TerminalBackend;
@@ -59,7 +73,9 @@ class TerminalBackend final : public Backend {
   bool fits() const { return term_cols_ >= image_.cols && term_rows_ >= image_.rows; }
   // Bytes held back (an Esc, half a sequence) have waited long enough for the rest.
   Clock::duration partial_delay() const {
-    return parser_.partial_is_mouse_report() ? kMouseReportDelay : kEscapeDelay;
+    if (parser_.partial_is_mouse_report())
+      return std::max<Clock::duration>(escape_delay_, kMouseReportDelay);
+    return escape_delay_;
   }
   bool partial_expired() const {
     return parser_.has_partial() && Clock::now() >= partial_since_ + partial_delay();
@@ -83,6 +99,7 @@ class TerminalBackend final : public Backend {
   bool pixels_on_ = false;  // mouse reports in pixels (mode 1016)
   bool notice_shown_ = false;
   Clock::time_point partial_since_;
+  std::chrono::milliseconds escape_delay_{kDefaultEscapeDelayMs};
 };
 
 long long to_ms(Clock::duration d) {
@@ -116,6 +133,7 @@ bool TerminalBackend::open() {
   hung_up_ = false;
   parser_ = detail::InputParser();
   mouse_on_ = pixel_question_asked_ = pixels_on_ = false;
+  escape_delay_ = escape_delay_from_environment();
   have_image_ = false;
   notice_shown_ = false;
   writer_.invalidate();
