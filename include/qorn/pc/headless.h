@@ -31,6 +31,9 @@ void push_text(const char* text);
 void push_idle(int polls);
 void push_mouse(int col, int row, std::uint8_t buttons);  // 0-based cell; bit 0 left, 1 right
 std::size_t pending_input();                              // events not yet taken by the machine
+// Whether the screen has a mouse for the mouse driver to find (default none; push_mouse
+// says yes).
+void set_mouse_present(bool present);
 
 // The active page, 0-based; 0 outside the screen.
 std::uint8_t char_at(int col, int row);
