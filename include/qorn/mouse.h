@@ -4,8 +4,9 @@
 // Coordinates are the driver's pixels: in an 80-column text mode a character cell is 8 by 8
 // of them (column = x / 8, row = y / 8). Buttons are numbered 0 left, 1 right, 2 middle; a
 // button-state word has bit 0 for the left button, bit 1 the right, bit 2 the middle.
-// Only ismouse tests for a driver; the other functions assume one (without one they change
-// nothing and leave the globals as they were).
+// Only ismouse tests for a driver; the other functions assume one. Without one the registers
+// come back as they were loaded, so a reading function stores what it loaded (0 where it
+// loaded nothing, the button number in _mouse2 for MButtonPress and MButtonRelease).
 #pragma once
 
 #include <qorn/export.h>

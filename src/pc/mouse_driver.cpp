@@ -146,6 +146,14 @@ void reset_driver() {
   touch();
 }
 
+// The program has ended: its mouse cursor does not stay in the last picture, which the
+// machine presents once more as it gives the display back (an exit handler of its own,
+// registered before this one, so run after it).
+void leave_at_exit() {
+  driver.installed = false;
+  touch();
+}
+
 // Functions 00h and 21h.
 bool reset_and_status(REGS& regs, bool hardware_too) {
   if (!display_has_mouse()) {
@@ -153,6 +161,8 @@ bool reset_and_status(REGS& regs, bool hardware_too) {
     return false;
   }
   follow_backend();
+  static bool exit_handler = false;
+  if (!exit_handler) exit_handler = std::atexit(leave_at_exit) == 0;
   if (!driver.installed) set_mouse_driver(mouse_driver_interrupt, mouse_driver_report);
   driver.installed = true;
   reset_driver();

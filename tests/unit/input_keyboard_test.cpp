@@ -103,6 +103,16 @@ TEST_F(KeyboardState, BeepRingsTheBellThroughStandardOutput) {
   EXPECT_EQ(headless::bells(), before + 2);
 }
 
+TEST_F(KeyboardState, BeepWritesTheBellByteWhenStandardOutputIsRedirected) {
+  headless::set_owns_stdout(false);
+  int before = headless::bells();
+  testing::internal::CaptureStdout();
+  beep();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "\a");
+  EXPECT_EQ(headless::bells(), before);
+  headless::set_owns_stdout(true);
+}
+
 TEST_F(KeyboardState, FieldCharacterTests) {
   for (int c = 0; c < 256; ++c) {
     bool digit = c >= '0' && c <= '9';

@@ -60,6 +60,10 @@ TEST(MouseAbsent, OnlyTheResetsAnswerAndTheyFindNothing) {
   EXPECT_EQ(_mouse2, 0);
   EXPECT_EQ(MouseReset(), 0);
   EXPECT_EQ(mouse(0x21).x.ax, 0x0021);
+  _mouse3 = 99;
+  EXPECT_EQ(MButtonPress(1), 1);  // the registers as loaded
+  EXPECT_EQ(_mouse1, 5);
+  EXPECT_EQ(_mouse3, 0);
   pc::REGS status = mouse(0x0003, 0x1111, 0x2222, 0x3333);
   EXPECT_EQ(status.x.bx, 0x1111);
   EXPECT_EQ(status.x.cx, 0x2222);
@@ -74,7 +78,9 @@ TEST_F(Mouse, ResetReportsTwoButtonsAndTheCentre) {
   EXPECT_EQ(_mouse3, 320);
   EXPECT_EQ(_mouse4, 96);  // 100, reported in whole cells
   EXPECT_EQ(MouseReset(), 1);
-  EXPECT_TRUE(pc::detail::headless_backend()->mouse_reporting);
+  auto* backend = dynamic_cast<pc::detail::HeadlessBackend*>(pc::detail::machine().backend.get());
+  ASSERT_NE(backend, nullptr);
+  EXPECT_TRUE(backend->mouse_reporting);
 }
 
 TEST_F(Mouse, PositionFollowsThePointerAndStaysOnTheScreen) {
@@ -270,6 +276,29 @@ TEST_F(Mouse, AnyNonZeroTextTypeGivesTheHardwareCursor) {
   EXPECT_EQ(shown(30, 10), 0x1F20);
 }
 
+// Where the terminal reports pixels, mode 6 takes the point within the cell; text modes
+// still report whole cells.
+TEST_F(Mouse, PixelReportsRefineThePositionInGraphicsMode) {
+  set_mode(6);
+  ismouse();
+  qorn::pc::MouseReport report;
+  report.col = 10;
+  report.row = 5;
+  report.sub_x = 3;
+  report.sub_y = 7;
+  pc::detail::mouse_driver_report(report);
+  MButtonStatus();
+  EXPECT_EQ(_mouse3, 83);
+  EXPECT_EQ(_mouse4, 47);
+  set_mode(3);
+  ismouse();
+  report.sub_x = 5;
+  pc::detail::mouse_driver_report(report);
+  MButtonStatus();
+  EXPECT_EQ(_mouse3, 80);
+  EXPECT_EQ(_mouse4, 40);
+}
+
 TEST_F(Mouse, ReportFloodKeepsEveryKeyAndTheLastPosition) {
   ismouse();
   for (int i = 0; i < 5000; ++i) headless::push_mouse(i % 80, i % 25, 0);
@@ -364,8 +393,7 @@ TEST_F(Mouse, GraphicsCursorsAreDrawnDistinctlyInModeSix) {
   // The standard arrow, hot spot (-1,-1): the mouse at (320,96) is column 40, half row 24,
   // so the image starts at column 41, half row 25 (the lower half of row 12). Its pixels
   // (1,1) and (1,2) are white: a full block at (42,13); pixel (0,0) is black.
-  MCursorGraphic(_Bitmap_StandardCursor[0], _Bitmap_StandardCursor[1],
-                 &_Bitmap_StandardCursor[2]);
+  MCursorGraphic(_Bitmap_StandardCursor[0], _Bitmap_StandardCursor[1], &_Bitmap_StandardCursor[2]);
   EXPECT_EQ(shown(42, 13), 0x0FDB);
   EXPECT_EQ(shown(41, 12), 0x0F20);
   MCursorOff();
