@@ -1,10 +1,33 @@
 // bralto: asks for a file specification, shows how it parses and expands, until Escape.
+#include "program_info.h"
+
 #include <cstdint>
 #include <cstdlib>
 
 #include <qorn.h>
 
-int main() {
+namespace {
+
+const char* const help_text =
+    "Usage: bralto\n"
+    "Asks for a DOS file specification on the terminal's 80x25 screen, shows how\n"
+    "parsefilename splits it (drive, path, name) and what expandfilespec makes of it\n"
+    "(drive, full path and name, *.* where none is given), waits for a key, and asks\n"
+    "again. Drives are host directories: C: is /, and QORN_DRIVES maps more\n"
+    "(QORN_DRIVES='D=/srv/data' bralto).\n"
+    "\n"
+    "Keys in the field (getget, inserting): Left, Right, Home, End, Ctrl-Left and\n"
+    "Ctrl-Right move; Backspace and Del delete; Ins switches to overwriting; Ctrl-Y\n"
+    "clears the field, Alt-Y clears to its end, Alt-U undoes; Enter parses; Esc ends.\n"
+    "Exit status 27 when Esc ends it; 130 after Ctrl-C; 1 without a terminal.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the library's version and exit\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qorn_demo::answer_help_and_version(argc, argv, "bralto", help_text);
   char input[80];
   char output[81];
   const std::int16_t exits[1] = {27};
