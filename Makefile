@@ -7,8 +7,9 @@ build:
 	cmake --preset default -DQORN_BUILD_TESTS=ON
 	cmake --build --preset default
 
-# The launcher needs only a C++20 compiler, CMake and Ninja: where GoogleTest is not
-# installed, the tests are left out of this build (make test puts them back, and needs it).
+# The launcher needs only a C++20 compiler, CMake, Ninja, pkg-config and libtinfo: where
+# GoogleTest is not installed, the tests are left out of this build (make test puts them
+# back, and needs it).
 DEMO_TESTS := $(if $(wildcard /usr/include/gtest/gtest.h /usr/local/include/gtest/gtest.h),ON,OFF)
 demo:
 	cmake --preset default -DQORN_BUILD_TESTS=$(DEMO_TESTS)
