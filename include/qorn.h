@@ -15,6 +15,7 @@
 #include <qorn/pc/bios.h>
 #include <qorn/pc/conio.h>
 #include <qorn/pc/dos.h>
+#include <qorn/pc/exec.h>
 #include <qorn/pc/stdout.h>
 #include <qorn/timeconv.h>
 #include <qorn/video.h>
