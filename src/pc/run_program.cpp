@@ -46,27 +46,40 @@ int shell_status(int status) {
   return 255;
 }
 
-// What happens in the child between fork and exec, with only async-signal-safe calls:
-// signals back to their defaults, the given descriptors in place, then the program. When
-// the exec fails its errno goes to the parent through `report`, which the exec closes.
+// What happens in the child between fork and exec, with only async-signal-safe calls: the
+// signals this program set aside for the wait put back as it found them, an empty signal
+// mask, the given descriptors in place, then the program. When the exec fails its errno goes
+// to the parent through `report`, which the exec closes.
 struct child_setup {
   int in = -1, out = -1, err = -1;  // -1: keep the parent's
   bool new_session = false;
+  int restore_count = 0;  // signals and the actions they had before the wait
+  const int* restore_signals = nullptr;
+  const struct sigaction* restore_actions = nullptr;
 };
+
+// fd as the child's descriptor `target`, kept open across the exec.
+void place(int fd, int target) {
+  if (fd < 0) return;
+  if (fd == target)
+    ::fcntl(fd, F_SETFD, 0);
+  else
+    ::dup2(fd, target);
+}
 
 [[noreturn]] void exec_child(const char* const argv[], char* const envp[], const child_setup& s,
                              int report) {
-  for (int sig = 1; sig < NSIG; ++sig) {
-    if (sig == SIGKILL || sig == SIGSTOP) continue;
-    ::signal(sig, SIG_DFL);
-  }
+  // A handler becomes the default at the exec; what was ignored stays ignored, as it would
+  // for any child.
+  for (int i = 0; i < s.restore_count; ++i)
+    ::sigaction(s.restore_signals[i], &s.restore_actions[i], nullptr);
   sigset_t none;
   sigemptyset(&none);
   ::sigprocmask(SIG_SETMASK, &none, nullptr);
   if (s.new_session) ::setsid();
-  if (s.in >= 0) ::dup2(s.in, 0);
-  if (s.out >= 0) ::dup2(s.out, 1);
-  if (s.err >= 0) ::dup2(s.err, 2);
+  place(s.in, 0);
+  place(s.out, 1);
+  place(s.err, 2);
   ::execve(argv[0], const_cast<char* const*>(argv), envp);
   int error = errno;
   [[maybe_unused]] ssize_t ignored = ::write(report, &error, sizeof error);
@@ -130,6 +143,13 @@ class LeaveSignalsToChild {
   LeaveSignalsToChild(const LeaveSignalsToChild&) = delete;
   LeaveSignalsToChild& operator=(const LeaveSignalsToChild&) = delete;
 
+  // The child gets the signals back as they were.
+  void hand_back_in(child_setup& setup) const {
+    setup.restore_count = kCount;
+    setup.restore_signals = kSignals;
+    setup.restore_actions = old_;
+  }
+
  private:
   static constexpr int kSignals[] = {SIGINT, SIGQUIT, SIGTSTP};
   static constexpr int kCount = sizeof kSignals / sizeof kSignals[0];
@@ -164,7 +184,9 @@ int run_with_terminal(const char* const argv[], child_environment env) {
   int result;
   {
     LeaveSignalsToChild leave;
-    pid_t pid = start_child(argv, env, child_setup{});
+    child_setup setup;
+    leave.hand_back_in(setup);
+    pid_t pid = start_child(argv, env, setup);
     int error = errno;
     result = pid < 0 ? -1 : wait_following_child(pid);
     if (pid < 0) errno = error;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <qorn/pc/exec.h>
 
+#include <signal.h>
+
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 
@@ -102,6 +105,28 @@ TEST(PcExec, SiblingProgramsLiveInTheFolderOfThisOne) {
   EXPECT_EQ(qorn::pc::sibling_program("../lufra"), "");
   EXPECT_EQ(qorn::pc::sibling_program(""), "");
   EXPECT_EQ(qorn::pc::sibling_program(nullptr), "");
+}
+
+}  // namespace
+
+namespace {
+
+// While a child has the terminal this process ignores Ctrl-C, but the child gets the
+// signal's disposition as it was: the default ends it, an ignored signal stays ignored.
+TEST(PcExec, TheChildGetsTheSignalsAsThisProgramFoundThem) {
+  const char* argv[] = {"/bin/sh", "-c", "kill -INT $$; exit 5", nullptr};
+  struct sigaction before {};
+  ::sigaction(SIGINT, nullptr, &before);
+
+  std::signal(SIGINT, SIG_DFL);
+  EXPECT_EQ(qorn::pc::run_with_terminal(argv), 128 + SIGINT);
+  std::signal(SIGINT, SIG_IGN);
+  EXPECT_EQ(qorn::pc::run_with_terminal(argv), 5);
+  struct sigaction after {};
+  ::sigaction(SIGINT, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, SIG_IGN);  // this process's own, as it was before the run
+
+  ::sigaction(SIGINT, &before, nullptr);
 }
 
 }  // namespace
