@@ -4,7 +4,9 @@
 //
 // Programs are started from an argument vector, never through a shell: argv[0] is the
 // program's path (no search along PATH) and every argument reaches it as it stands, so text a
-// user typed can never become shell syntax.
+// user typed can never become shell syntax. A child starts as any child of this program
+// would: signals this program handles back at their defaults, ignored ones still ignored, no
+// signal blocked.
 #pragma once
 
 #include <qorn/export.h>
