@@ -70,7 +70,7 @@ std::string lower(std::string text) {
 std::optional<std::uint16_t> function_key(const std::string& name, char modifier) {
   if (name.size() < 2 || name[0] != 'f') return std::nullopt;
   int n = std::atoi(name.c_str() + 1);
-  if (n < 1 || n > 12 || name != "f" + std::to_string(n)) return std::nullopt;
+  if (n < 1 || n > 12 || name.substr(1) != std::to_string(n)) return std::nullopt;
   return qorn::pc::detail::function_key_word(n, modifier == 's', modifier == 'c', modifier == 'a');
 }
 
@@ -81,7 +81,7 @@ std::optional<std::uint16_t> key_word(const std::string& text) {
   for (const char* prefix : {"shift-", "ctrl-", "alt-"}) {
     if (name.rfind(prefix, 0) == 0) {
       modifier = prefix[0];
-      name.erase(0, std::strlen(prefix));
+      name = name.substr(std::strlen(prefix));
       break;
     }
   }
