@@ -5,11 +5,7 @@ set(CPACK_PACKAGE_NAME qorn)
 set(CPACK_PACKAGE_VENDOR "QORN for Unix")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "DOS-era text-mode function library on an emulated PC")
 set(CPACK_PACKAGE_DESCRIPTION
-  "QORN is a C++ rebuild of a 1989 MS-DOS text-mode function library: calendar dates in many\n"
-  "forms, date and time converters, finance and numeric helpers, cursor and keyboard services\n"
-  "and menus, over an emulated PC drawn in an xterm-compatible terminal, with its\n"
-  "demonstration programs.")
-string(JOIN " " CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+  "A C++ rebuild of a 1989 MS-DOS text-mode function library (dates, date and time converters, finance, numeric, cursor, keyboard and menus) over an emulated PC drawn in an xterm-compatible terminal, with its demonstration programs.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_GENERATOR TGZ DEB)
 set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})

@@ -22,7 +22,7 @@ check_output() {  # program what
 # The two installed packages: the build under test's, and the other kind built from source
 # without optimisation (only the library), which is quicker.
 "$cmake" --install "$build_dir" --prefix "$work/own" >/dev/null
-if ls "$work"/own/lib*/libqorn.so* "$work"/own/lib/*/libqorn.so* >/dev/null 2>&1; then
+if [ -n "$(find "$work/own" -name 'libqorn.so*' -print -quit)" ]; then
   own=shared other=static other_shared=OFF
 else
   own=static other=shared other_shared=ON
@@ -49,7 +49,8 @@ for kind in static shared; do
     [ -z "$internal" ] || fail "shared: internal symbols exported: $internal"
     grep -q 'qorn::isleapyear' <<<"$exported" || fail "shared: qorn::isleapyear not exported"
   else
-    [ -f "$libdir/libqorn.a" ] && ! ls "$libdir"/libqorn.so* >/dev/null 2>&1 || fail "static: not only libqorn.a"
+    [ -f "$libdir/libqorn.a" ] && [ -z "$(find "$prefix" -name 'libqorn.so*' -print -quit)" ] ||
+      fail "static: not libqorn.a alone in $libdir"
   fi
 
   configure -S "$consumer" -B "$work/cmake-$kind" -DCMAKE_PREFIX_PATH="$prefix"
