@@ -26,7 +26,9 @@ QORN_API void install();
 
 QORN_API void push_key(std::uint16_t bios_word);
 QORN_API void push_keys(std::initializer_list<std::uint16_t> bios_words);
-// Each byte as the keyboard BIOS gives its key: 'a' is 1E61h, 'A' 1E41h, '\r' 1C0Dh, ESC 011Bh.
+// Each byte as the key a terminal sends it for, as the keyboard BIOS gives that key: 'a' is
+// 1E61h, 'A' 1E41h, '\r' (Enter) 1C0Dh, '\n' (Ctrl-Enter) 1C0Ah, DEL (Backspace) 0E08h, ESC
+// 011Bh; bytes 80h-FFh are code-page-437 characters, the character alone (0082h).
 QORN_API void push_text(const char* text);
 QORN_API void push_idle(int polls);
 // A 0-based cell; buttons bit 0 left, bit 1 right.

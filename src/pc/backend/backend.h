@@ -45,6 +45,8 @@ class Backend {
   virtual void close() = 0;
 
   // Brings the picture up to date; only what changed since the last call need be sent.
+  // The cells stay valid and unchanged until the next present() or close(), so a back end
+  // keeps a view of them, not a copy.
   virtual void present(const ScreenImage& image) = 0;
 
   // Waits at most timeout_ms for input; true when an event can be taken.
@@ -59,6 +61,9 @@ class Backend {
 
   // True when the program's fd 1 is this display, so standard output belongs on the screen.
   virtual bool owns_stdout() const = 0;
+  // True when standard output elsewhere (a pipe, a file) must wait until the display is
+  // given back: the display is a terminal that the output's reader may write to as well.
+  virtual bool holds_stdout() const { return false; }
 };
 
 }  // namespace qorn::pc

@@ -52,9 +52,4 @@ class InputParser {
   std::uint8_t buttons_ = 0;
 };
 
-// The BIOS word of a single byte typed without Alt (0x00-0x7F), 0 when it has none.
-std::uint16_t word_for_byte(std::uint8_t byte);
-// The BIOS word of Alt and a single byte, 0 when the PC has no such key.
-std::uint16_t word_for_alt_byte(std::uint8_t byte);
-
 }  // namespace qorn::pc::detail

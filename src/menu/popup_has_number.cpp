@@ -1,4 +1,5 @@
-// Asking whether a pop-up menu has a selectable item of a given number.
+// Asking whether a pop-up menu has a selectable item of a given number: popup_setcurrent,
+// which for all its name moves neither the bar nor anything else.
 #include <qorn/menu.h>
 
 namespace qorn {

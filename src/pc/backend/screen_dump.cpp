@@ -1,8 +1,8 @@
-// The active page as UTF-8 text, plain or coloured.
-#include "pc/screen_text.h"
+// A picture as UTF-8 text, plain or coloured.
+#include "pc/backend/screen_dump.h"
 
 #include "pc/backend/ansi_writer.h"
-#include "pc/cp437.h"
+#include "pc/base/cp437.h"
 
 namespace qorn::pc::detail {
 namespace {
@@ -15,13 +15,13 @@ std::string sgr_for_attribute(std::uint8_t attribute) {
 
 }  // namespace
 
-std::string screen_as_text(const Machine& m) {
-  const int cols = m.mode->cols;
-  const std::uint8_t* cells = page_cells(m, active_page(m));
+std::string image_as_text(const ScreenImage& image) {
   std::string text;
+  if (!image.cells) return text;
+  const int cols = image.cols;
   std::size_t keep = 0;  // length up to the last row with something on it
-  for (int row = 0; row < m.mode->rows; ++row) {
-    const std::uint8_t* line = cells + row * cols * 2;
+  for (int row = 0; row < image.rows; ++row) {
+    const std::uint8_t* line = image.cells + row * cols * 2;
     int length = cols;
     while (length > 0 && (line[(length - 1) * 2] == ' ' || line[(length - 1) * 2] == 0)) --length;
     for (int col = 0; col < length; ++col) append_cp437(text, line[col * 2]);
@@ -33,14 +33,14 @@ std::string screen_as_text(const Machine& m) {
   return text;
 }
 
-std::string screen_as_ansi(const Machine& m) {
-  const int cols = m.mode->cols;
-  const std::uint8_t* cells = page_cells(m, active_page(m));
+std::string image_as_ansi(const ScreenImage& image) {
   std::string text;
-  for (int row = 0; row < m.mode->rows; ++row) {
+  if (!image.cells) return text;
+  const int cols = image.cols;
+  for (int row = 0; row < image.rows; ++row) {
     int last = -1;
     for (int col = 0; col < cols; ++col) {
-      const std::uint8_t* cell = cells + (row * cols + col) * 2;
+      const std::uint8_t* cell = image.cells + (row * cols + col) * 2;
       if (cell[1] != last) {
         last = cell[1];
         text += "\x1b[" + sgr_for_attribute(cell[1]) + "m";

@@ -44,8 +44,8 @@ void write_cell(const TEXTSTATE& ts, Run& run, char c, std::uint8_t attr, bool& 
 
 }  // namespace
 
-void screen_text(std::int16_t x, std::int16_t y, const char* text, std::uint8_t attr, long hotpos,
-                 std::uint8_t hot_attr, long pad, std::uint8_t pad_attr) {
+void window_write(std::int16_t x, std::int16_t y, const char* text, std::uint8_t attr, long hotpos,
+                  std::uint8_t hot_attr, long pad, std::uint8_t pad_attr) {
   TEXTSTATE ts{};
   pc::gettextinfo(&ts);
   const long width = ts.winright - ts.winleft + 1;

@@ -1,7 +1,7 @@
 // Code page 437 as Unicode: one character per byte, the control range drawn as the
 // PC's glyphs (smileys, card suits, arrows) rather than acted upon, since video
 // memory holds pictures, not commands.
-#include "pc/cp437.h"
+#include "pc/base/cp437.h"
 
 #include <array>
 
