@@ -71,6 +71,11 @@ void push_mouse(int col, int row, std::uint8_t buttons) {
   item.mouse.row = row;
   item.mouse.buttons = buttons;
   backend().queue.push_back(item);
+  backend().mouse_present = true;
+}
+
+void set_mouse_present(bool present) {
+  backend().mouse_present = present;
 }
 
 std::size_t pending_input() {

@@ -14,6 +14,7 @@
 
 #include "pc/backend/headless_backend.h"
 #include "pc/backend/terminal_session.h"
+#include "pc/mouse_driver.h"
 #include "pc/stdout_route.h"
 
 namespace qorn::pc::detail {
@@ -156,7 +157,11 @@ void present() {
   // again.
   if (last.valid && !m.screen_touched) return;
   m.screen_touched = false;
-  const ScreenImage image = screen_image(m);
+  ScreenImage image = screen_image(m);
+  // The mouse cursor is drawn over a copy: video memory never holds it. (The copy is never
+  // destroyed: the exit handlers present the last picture after static destructors ran.)
+  static auto* with_mouse = new std::vector<std::uint8_t>;
+  draw_mouse_cursor(image, *with_mouse);
   const std::size_t size = static_cast<std::size_t>(image.cols * image.rows * 2);
   if (last.valid && same_frame(last.image, image) &&
       std::memcmp(last.cells.data(), image.cells, size) == 0)

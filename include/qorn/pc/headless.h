@@ -34,6 +34,9 @@ QORN_API void push_idle(int polls);
 // A 0-based cell; buttons bit 0 left, bit 1 right.
 QORN_API void push_mouse(int col, int row, std::uint8_t buttons);
 QORN_API std::size_t pending_input();  // events not yet taken by the machine
+// Whether the screen has a mouse for the mouse driver to find (default none; push_mouse
+// says yes).
+QORN_API void set_mouse_present(bool present);
 
 // The active page, 0-based; 0 outside the screen.
 QORN_API std::uint8_t char_at(int col, int row);

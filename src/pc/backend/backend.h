@@ -25,6 +25,9 @@ struct MouseReport {
   int col = 0;  // 0-based cell
   int row = 0;
   std::uint8_t buttons = 0;  // bit 0 left, bit 1 right, bit 2 middle: those down now
+  // Where the terminal reports pixels: the point within the cell, in eighths (0-7).
+  int sub_x = 0;
+  int sub_y = 0;
 };
 
 // One input event: a BIOS keyboard word (scan code high, character low) or a mouse report.
@@ -56,6 +59,8 @@ class Backend {
 
   // Mouse reporting is on only while a program uses the mouse driver.
   virtual void set_mouse_reporting(bool on) = 0;
+  // Whether the display can report a mouse at all (the mouse driver's presence test).
+  virtual bool has_mouse() const { return false; }
 
   virtual void bell() = 0;
 
@@ -72,5 +77,8 @@ namespace qorn::pc {
 
 // The real controlling terminal (/dev/tty), our own ANSI writer and input parser.
 std::unique_ptr<Backend> make_terminal_backend();
+// Whether the terminal named by TERM reports a mouse (xterm's mouse protocols); asked
+// without opening it.
+bool terminal_reports_mouse();
 
 }  // namespace qorn::pc

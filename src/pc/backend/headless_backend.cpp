@@ -126,6 +126,9 @@ std::unique_ptr<Backend> make_headless_from_environment() {
   } else if (const char* script = std::getenv("QORN_HEADLESS_INPUT")) {
     parse_input_script(script, backend->queue);
   }
+  // A script with mouse reports is run on a machine with a mouse.
+  for (const HeadlessBackend::Item& item : backend->queue)
+    if (item.kind == HeadlessBackend::Item::Kind::mouse) backend->mouse_present = true;
   backend->when_starved = HeadlessBackend::WhenStarved::exit_program;
   backend->starve_limit = 1;
   if (const char* limit = std::getenv("QORN_HEADLESS_IDLE")) {

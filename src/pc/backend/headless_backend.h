@@ -31,6 +31,7 @@ class HeadlessBackend : public Backend {
   bool wait_input(int timeout_ms) override;
   bool next_event(InputEvent& event) override;
   void set_mouse_reporting(bool on) override { mouse_reporting = on; }
+  bool has_mouse() const override { return mouse_present; }
   void bell() override { ++bells; }
   bool owns_stdout() const override { return owns; }
 
@@ -40,6 +41,7 @@ class HeadlessBackend : public Backend {
   WhenStarved when_starved = WhenStarved::abort_with_message;
   bool owns = true;
   bool mouse_reporting = false;
+  bool mouse_present = false;  // set by a mouse report pushed, or by the test
   int presents = 0;
   int bells = 0;
   // For the headless runner: the final screen is written to standard output on close.

@@ -94,16 +94,31 @@ void InputParser::push_key(std::uint16_t bios_word) {
   events_.push_back(event);
 }
 
-void InputParser::push_mouse(int x, int y) {
+void InputParser::set_pixel_cells(int cell_width, int cell_height) {
+  bool usable = cell_width > 0 && cell_height > 0;
+  cell_width_ = usable ? cell_width : 0;
+  cell_height_ = usable ? cell_height : 0;
+}
+
+void InputParser::push_mouse(int x, int y, bool pixels) {
   InputEvent event;
   event.kind = InputEvent::Kind::mouse;
-  event.mouse.col = x > 0 ? x - 1 : 0;
-  event.mouse.row = y > 0 ? y - 1 : 0;
+  x = x > 0 ? x - 1 : 0;  // both forms count from 1
+  y = y > 0 ? y - 1 : 0;
+  if (pixels && cell_width_ > 0) {
+    event.mouse.col = x / cell_width_;
+    event.mouse.row = y / cell_height_;
+    event.mouse.sub_x = x % cell_width_ * 8 / cell_width_;
+    event.mouse.sub_y = y % cell_height_ * 8 / cell_height_;
+  } else {
+    event.mouse.col = x;
+    event.mouse.row = y;
+  }
   event.mouse.buttons = buttons_;
   events_.push_back(event);
 }
 
-void InputParser::sgr_mouse(int code, int x, int y, bool release) {
+void InputParser::sgr_mouse(int code, int x, int y, bool release, bool x10) {
   if (code & 64) return;  // wheel and extra buttons: the PC's mouse has none
   static constexpr std::uint8_t kBit[3] = {1, 4, 2};  // left, middle, right
   int button = code & 3;
@@ -113,13 +128,14 @@ void InputParser::sgr_mouse(int code, int x, int y, bool release) {
     buttons_ = static_cast<std::uint8_t>(buttons_ & ~kBit[button]);
   else
     buttons_ = static_cast<std::uint8_t>(buttons_ | kBit[button]);
-  push_mouse(x, y);
+  // Only the SGR form carries pixels; X10's bytes are always cells.
+  push_mouse(x, y, !x10);
 }
 
 std::size_t InputParser::parse_x10_mouse(std::size_t start) {
   if (pending_.size() < start + 3) return 0;
   auto byte = [&](std::size_t i) { return static_cast<unsigned char>(pending_[start + i]); };
-  sgr_mouse(byte(0) - 32, byte(1) - 32, byte(2) - 32, false);
+  sgr_mouse(byte(0) - 32, byte(1) - 32, byte(2) - 32, false, true);
   return start + 3;
 }
 
@@ -159,6 +175,13 @@ std::size_t InputParser::parse_csi(std::size_t start, bool alt) {
     std::vector<int> n = parameters(params.substr(1));
     if (n.size() == 3 && (final_byte == 'M' || final_byte == 'm') && n[0] >= 0)
       sgr_mouse(n[0], n[1], n[2], final_byte == 'm');
+    return used;
+  }
+  // The answer to the question whether pixel mouse reports are known: CSI ? 1016 ; Ps $ y,
+  // Ps 1 or 2 when the mode is there (set or reset), 0 when it is not.
+  if (final_byte == 'y' && intermediates == "$" && params.rfind("?1016;", 0) == 0) {
+    std::vector<int> n = parameters(params.substr(1));
+    if (n.size() == 2 && (n[1] == 1 || n[1] == 2)) pixel_offered_ = true;
     return used;
   }
   // Replies to queries and private forms are no keys.

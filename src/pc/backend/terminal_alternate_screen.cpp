@@ -14,7 +14,7 @@ namespace {
 
 constexpr char kEnterAlternate[] = "\x1b[?1049h";
 constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
-constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
+constexpr char kMouseOff[] = "\x1b[?1016l\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
 // Colours reset, and G0 back to ASCII should a signal have cut a picture short in the
 // line-drawing set.
 constexpr char kResetColours[] = "\x1b[0m\x1b(B";

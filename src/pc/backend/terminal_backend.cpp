@@ -44,6 +44,10 @@ std::chrono::milliseconds escape_delay_from_environment() {
   return std::chrono::milliseconds(std::min<long>(ms, kLongestEscapeDelayMs));
 }
 
+// How long the start of a mouse report waits for its rest, at the least: no key begins that
+// way, and a slow link may cut a report anywhere.
+constexpr auto kMouseReportDelay = std::chrono::milliseconds(500);
+
 class TerminalBackend final : public Backend {
  public:
   ~TerminalBackend() override { close(); }
@@ -56,10 +60,12 @@ class TerminalBackend final : public Backend {
   void set_mouse_reporting(bool on) override;
   void bell() override;
   bool owns_stdout() const override { return owns_stdout_; }
+  bool has_mouse() const override { return terminal_reports_mouse(); }
   bool holds_stdout() const override { return true; }
 
  private:
   void read_size();
+  void use_pixel_reports();
   void redraw();
   void take_wakeups();
   // Keys typed while the session asked the terminal its cursor shape.
@@ -70,8 +76,13 @@ class TerminalBackend final : public Backend {
   // in the parser's queue): the user cannot see what they would choose.
   bool holding_keys() const { return !fits(); }
   // Bytes held back (an Esc, half a sequence) have waited long enough for the rest.
+  Clock::duration partial_delay() const {
+    if (parser_.partial_is_mouse_report())
+      return std::max<Clock::duration>(escape_delay_, kMouseReportDelay);
+    return escape_delay_;
+  }
   bool partial_expired() const {
-    return parser_.has_partial() && Clock::now() >= partial_since_ + escape_delay_;
+    return parser_.has_partial() && Clock::now() >= partial_since_ + partial_delay();
   }
 
   int tty_ = -1;
@@ -85,6 +96,11 @@ class TerminalBackend final : public Backend {
   bool have_image_ = false;
   int term_cols_ = 0;
   int term_rows_ = 0;
+  int cell_width_ = 0;  // pixels, when the terminal says
+  int cell_height_ = 0;
+  bool mouse_on_ = false;
+  bool pixel_question_asked_ = false;
+  bool pixels_on_ = false;  // mouse reports in pixels (mode 1016)
   bool notice_shown_ = false;
   Clock::time_point partial_since_;
   std::chrono::milliseconds escape_delay_{kDefaultEscapeDelayMs};
@@ -126,6 +142,7 @@ bool TerminalBackend::open() {
   open_ = true;
   hung_up_ = false;
   parser_ = detail::InputParser();
+  mouse_on_ = pixel_question_asked_ = pixels_on_ = false;
   take_early_input();
   escape_delay_ = escape_delay_from_environment();
   have_image_ = false;
@@ -150,10 +167,14 @@ void TerminalBackend::read_size() {
   if (::ioctl(tty_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
     term_cols_ = size.ws_col;
     term_rows_ = size.ws_row;
+    cell_width_ = size.ws_xpixel / size.ws_col;
+    cell_height_ = size.ws_ypixel / size.ws_row;
+    if (pixels_on_) parser_.set_pixel_cells(cell_width_, cell_height_);
   } else {
     // A terminal that will not say its size is taken to be large enough.
     term_cols_ = 1 << 15;
     term_rows_ = 1 << 15;
+    cell_width_ = cell_height_ = 0;
   }
 }
 
@@ -192,6 +213,7 @@ void TerminalBackend::take_wakeups() {
   if (!woken) return;
   // A resize or a resume: the terminal's contents are unknown, so all is drawn again.
   read_size();
+  if (pixels_on_) detail::session_write("\x1b[?1016h");  // the resume sets only the cell modes
   writer_.invalidate();
   notice_shown_ = false;
   redraw();
@@ -214,6 +236,7 @@ void TerminalBackend::read_terminal(short poll_events) {
   if (n > 0) {
     parser_.feed(buffer, static_cast<std::size_t>(n));
     if (parser_.has_partial()) partial_since_ = Clock::now();
+    use_pixel_reports();
     return;
   }
   // Nothing to read is no hang-up by itself: a Ctrl-Z between poll() and read()
@@ -245,7 +268,7 @@ bool TerminalBackend::wait_input(int timeout_ms) {
     if (!forever) wait = static_cast<int>(std::max<long long>(0, to_ms(deadline - now)));
     if (parser_.has_partial()) {
       int escape =
-          static_cast<int>(std::max<long long>(0, to_ms(partial_since_ + escape_delay_ - now)));
+          static_cast<int>(std::max<long long>(0, to_ms(partial_since_ + partial_delay() - now)));
       if (wait < 0 || escape < wait) wait = escape;
     }
     // In the background (or not yet given the terminal) the keys are the shell's: a read
@@ -272,7 +295,27 @@ bool TerminalBackend::next_event(InputEvent& event) {
 }
 
 void TerminalBackend::set_mouse_reporting(bool on) {
-  if (open_) detail::session_set_mouse(on);
+  if (!open_) return;
+  mouse_on_ = on;
+  detail::session_set_mouse(on);
+  if (!on) {
+    pixels_on_ = false;
+    parser_.set_pixel_cells(0, 0);
+    return;
+  }
+  // Pixel reports only where the terminal confirms it knows them (DECRQM for mode 1016);
+  // the answer comes in with the input.
+  if (!pixel_question_asked_) detail::session_write("\x1b[?1016$p");
+  pixel_question_asked_ = true;
+  use_pixel_reports();
+}
+
+void TerminalBackend::use_pixel_reports() {
+  if (!mouse_on_ || pixels_on_ || !parser_.pixel_reports_offered()) return;
+  if (cell_width_ <= 0 || cell_height_ <= 0) return;  // no pixel size to reckon cells by
+  detail::session_write("\x1b[?1016h");
+  parser_.set_pixel_cells(cell_width_, cell_height_);
+  pixels_on_ = true;
 }
 
 void TerminalBackend::bell() {
@@ -280,6 +323,17 @@ void TerminalBackend::bell() {
 }
 
 }  // namespace
+
+bool terminal_reports_mouse() {
+  // Terminals without xterm's mouse reports: the Linux console (its mouse is gpm's), the
+  // plain ones and the old DEC ones.
+  const char* term = std::getenv("TERM");
+  if (!term || !*term) return false;
+  static constexpr const char* kWithout[] = {"dumb", "linux", "cons", "vt", "ansi", "unknown"};
+  for (const char* prefix : kWithout)
+    if (std::strncmp(term, prefix, std::strlen(prefix)) == 0) return false;
+  return true;
+}
 
 std::unique_ptr<Backend> make_terminal_backend() {
   return std::make_unique<TerminalBackend>();
