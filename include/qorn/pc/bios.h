@@ -64,7 +64,7 @@ struct SREGS {
   const void* es_base;
 };
 // int86 with the segment registers of segs (which may be null: no ES memory).
-int int86x(int intno, REGS* in, REGS* out, SREGS* segs);
+QORN_API int int86x(int intno, REGS* in, REGS* out, SREGS* segs);
 
 // Byte and word access to the low memory of the machine by segment and offset:
 // the BIOS data area (0040:0000-0040:00FF, also reachable as 0000:0400-0000:04FF) and the
