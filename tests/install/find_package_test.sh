@@ -3,14 +3,26 @@
 # and shared, through find_package and through pkg-config; and built from the source tree with
 # add_subdirectory, which must need nothing the library itself does not (no GoogleTest).
 # The build under test gives one of the two installed packages; the other kind is built here.
+# The project's program is the example of README.md, taken from it as it stands, so that the
+# README cannot show a program that does not build or print what it says.
 set -euo pipefail
 source_dir=$1 build_dir=$2 cmake=$3 cxx=${4:-c++}
-consumer=$source_dir/tests/install/consumer
-expected="February 29, 2000: leap"
+expected="March 7, 1988 was a Monday"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 fail() { echo "install test: $*" >&2; exit 1; }
+
+# The ```cpp block that follows the README's "install-test example" marker.
+consumer=$work/consumer
+mkdir -p "$consumer"
+cp "$source_dir/tests/install/consumer/CMakeLists.txt" "$consumer/"
+awk '/^<!-- install-test example/ { armed = 1; next }
+     armed == 1 && /^```cpp$/ { armed = 2; next }
+     armed == 2 && /^```$/ { exit }
+     armed == 2 { print }' "$source_dir/README.md" >"$consumer/consumer.cpp"
+[ -s "$consumer/consumer.cpp" ] || fail "README.md has no install-test example"
+grep -qF "$expected" "$source_dir/README.md" || fail "README.md does not say the example prints '$expected'"
 configure() { "$cmake" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" "$@" >"$work/log" 2>&1 || { cat "$work/log"; fail "configure $*"; }; }
 build() { "$cmake" --build "$1" >"$work/log" 2>&1 || { cat "$work/log"; fail "build $1"; }; }
 check_output() {  # program what
