@@ -6,13 +6,15 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "calendar/decimal.h"
+#include "calendar/narrow16.h"
 #include "date_support.h"
 
 namespace qorn {
 namespace {
 
-using date_support::is_digit;
-using date_support::narrow_long;
+using calendar::is_digit;
+using calendar::narrow_long;
 using date_support::new_ddate;
 using date_support::read_number;
 using date_support::read_number_at;

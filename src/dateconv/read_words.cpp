@@ -1,6 +1,6 @@
 // Reading the texts that carry a month word: "Mar 7, 1988", "March 07, 1988",
 // "07-Mar-88", "7 Mar 1988" and their kin.
-#include "dateconv/decimal.h"
+#include "calendar/decimal.h"
 #include "dateconv/forms.h"
 #include "dateconv/month_lookup.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 // The first decimal digit at or after p, or nullptr when the text ends first.
 const char* next_digit(const char* p) {
-  while (*p && !is_digit(*p)) ++p;
+  while (*p && !calendar::is_digit(*p)) ++p;
   return *p ? p : nullptr;
 }
 
@@ -26,13 +26,13 @@ bool read_month_first(const char* text, bool full_names, workdate* date) {
 
   const char* p = next_digit(blank);
   if (!p) return false;
-  number_at day = read_digits(p);
+  calendar::number_at day = calendar::read_digits(p);
   p = day.end;
   while (*p && *p != ',') ++p;
   if (!*p) return false;
   p = next_digit(p + 1);
   if (!p) return false;
-  std::int16_t year = read_digits(p).value;
+  std::int16_t year = calendar::read_digits(p).value;
 
   date->month = static_cast<std::int16_t>(month + 1);
   date->day = day.value;
@@ -45,7 +45,7 @@ bool read_month_first(const char* text, bool full_names, workdate* date) {
 bool read_day_first(const char* text, bool full_year, workdate* date) {
   for (int i = 0; i < 7; ++i)
     if (!text[i]) return false;
-  number_at day = atol16(text);
+  calendar::number_at day = calendar::atol16(text);
   const char* p = day.end;
   // p is at the separator; the month word is the three characters after it, all of
   // which must be there.
@@ -54,7 +54,7 @@ bool read_day_first(const char* text, bool full_year, workdate* date) {
   if (month < 0) return false;
   p = next_digit(p + 4);
   if (!p) return false;
-  std::int16_t year = read_digits(p).value;
+  std::int16_t year = calendar::read_digits(p).value;
 
   date->month = static_cast<std::int16_t>(month + 1);
   date->day = day.value;

@@ -2,10 +2,15 @@
 // Kept inline: these run in every text conversion.
 #pragma once
 
-#include "timeconv/digits.h"
+#include "calendar/decimal.h"
 #include "timeconv/working_time.h"
 
 namespace qorn::timeconv_detail {
+
+using calendar::put_02d;
+using calendar::put_2d;
+using calendar::put_d;
+
 // The hour a 12-hour clock shows: 0 is 12 (midnight), 13..23 are 1..11.
 inline std::int16_t clock_hour(std::int16_t hours) {
   if (hours > 12) return static_cast<std::int16_t>(hours - 12);

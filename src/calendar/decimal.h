@@ -1,11 +1,13 @@
-// Decimal numbers in texts, read and written the way the C library does it, but without
-// locale look-ups or varargs: these sit on the hot path of every text conversion.
+// Decimal numbers in date and time texts, read and written the way the C library does it,
+// but without locale look-ups or varargs: these sit on the hot path of every text
+// conversion, so all but the rare shapes are inline.
 #pragma once
 
 #include <cstdint>
 
-namespace qorn::dateconv {
+namespace qorn::calendar {
 
+// '0'..'9' only: isdigit would consult the locale.
 inline bool is_digit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -49,8 +51,8 @@ inline number_at atol16(const char* p) {
   return n.end ? n : number_at{p, 0};
 }
 
-// Writers for the conversions "%d", "%02d" and "%4d" of a 16-bit int, always inlined so
-// that each writes straight into its form's text. Each returns the
+// Writers for the conversions "%d", "%2d", "%02d" and "%4d" of a 16-bit int, always inlined
+// so that each writes straight into its form's text. Each returns the
 // position after the characters written; none writes a terminator. Two digits at a time
 // come from a table of the hundred pairs "00" to "99".
 inline constexpr char digit_pairs[] =
@@ -88,6 +90,16 @@ inline constexpr char digit_pairs[] =
   return put_unsigned(out, static_cast<std::uint32_t>(value));
 }
 
+// A single digit gets a leading blank; a sign already makes two characters.
+[[gnu::always_inline]] inline char* put_2d(char* out, std::int16_t value) {
+  if (value >= 0 && value < 10) {
+    out[0] = ' ';
+    out[1] = static_cast<char>('0' + value);
+    return out + 2;
+  }
+  return put_d(out, value);
+}
+
 [[gnu::always_inline]] inline char* put_02d(char* out, std::int16_t value) {
   if (value >= 0 && value < 100) return put_pair(out, static_cast<std::uint32_t>(value));
   return put_d(out, value);
@@ -104,4 +116,4 @@ char* put_4d_padded(char* out, std::int16_t value);
   return put_4d_padded(out, value);
 }
 
-}  // namespace qorn::dateconv
+}  // namespace qorn::calendar
