@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 namespace qorn::calendar {
 
@@ -61,8 +62,7 @@ inline constexpr char digit_pairs[] =
     "8081828384858687888990919293949596979899";
 
 [[gnu::always_inline]] inline char* put_pair(char* out, std::uint32_t n) {
-  out[0] = digit_pairs[2 * n];
-  out[1] = digit_pairs[2 * n + 1];
+  std::memcpy(out, &digit_pairs[2 * n], 2);  // one two-byte copy rather than two
   return out + 2;
 }
 

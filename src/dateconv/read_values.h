@@ -28,11 +28,13 @@ inline void read_jule(double x, workdate* date) {
 }
 
 // The leap test sees the year as the number carries it: short for Jul-A, full for Jul-B.
-// The leap test comes first: no double has to be kept across the call.
-inline void read_julian(double x, bool full_year, workdate* date) {
-  std::int16_t y = calendar::year_of_year_day(x).value;
+// The leap test comes first, and the number is read again after it: no double has to be
+// kept across the call.
+[[gnu::always_inline]] inline void read_julian(const double* source, bool full_year,
+                                               workdate* date) {
+  std::int16_t y = calendar::year_of_year_day(*source).value;
   bool leap = isleapyear(y) != 0;
-  calendar::month_and_day md = calendar::month_day_of_year(x - y * 1000.0, leap);
+  calendar::month_and_day md = calendar::month_day_of_year(*source - y * 1000.0, leap);
   date->month = md.month;
   date->day = md.day;
   date->year = full_year ? static_cast<std::int16_t>(y - 1900) : y;
@@ -47,7 +49,7 @@ inline bool read_value(const void* source, workdate* date) {
     read_jule(*static_cast<const double*>(source), date);
     return true;
   } else if constexpr (Kind == family::jula || Kind == family::julb) {
-    read_julian(*static_cast<const double*>(source), Kind == family::julb, date);
+    read_julian(static_cast<const double*>(source), Kind == family::julb, date);
     return true;
   } else if constexpr (Kind == family::dos_date) {
     const auto* record = static_cast<const pc::date*>(source);

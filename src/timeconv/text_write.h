@@ -18,7 +18,8 @@ inline std::int16_t clock_hour(std::int16_t hours) {
   return hours;
 }
 
-inline char* write_colon_text(const working_time& t, const text_layout& layout, char* p) {
+[[gnu::always_inline]] inline char* write_colon_text(const working_time& t,
+                                                     const text_layout& layout, char* p) {
   std::int16_t first = layout.twelve_hour ? clock_hour(t.hours) : t.hours;
   p = layout.padded ? put_02d(p, first) : put_d(p, first);
   *p++ = ':';
@@ -39,7 +40,8 @@ inline char* write_colon_text(const working_time& t, const text_layout& layout, 
   return p;
 }
 
-inline char* write_letter_text(const working_time& t, const text_layout& layout, char* p) {
+[[gnu::always_inline]] inline char* write_letter_text(const working_time& t,
+                                                      const text_layout& layout, char* p) {
   // The unpadded forms blank-pad every field after the hours.
   bool zeros = layout.padded;
   p = zeros ? put_02d(p, t.hours) : put_d(p, t.hours);
