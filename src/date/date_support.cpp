@@ -1,7 +1,6 @@
 // Number reading, the Jul-A and Jul-B split, and heap results.
 #include "date_support.h"
 
-#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>

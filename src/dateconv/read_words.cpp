@@ -1,8 +1,8 @@
 // Reading the texts that carry a month word: "Mar 7, 1988", "March 07, 1988",
 // "07-Mar-88", "7 Mar 1988" and their kin.
 #include "calendar/decimal.h"
+#include "calendar/month_words.h"
 #include "dateconv/forms.h"
-#include "dateconv/month_lookup.h"
 
 namespace qorn::dateconv {
 namespace {
@@ -21,7 +21,7 @@ bool read_month_first(const char* text, bool full_names, workdate* date) {
   const char* blank = text;
   while (*blank && *blank != ' ') ++blank;
   if (!*blank) return false;
-  int month = find_month(text, static_cast<std::size_t>(blank - text), full_names);
+  int month = calendar::find_month(text, static_cast<std::size_t>(blank - text), full_names);
   if (month < 0) return false;
 
   const char* p = next_digit(blank);
@@ -50,7 +50,7 @@ bool read_day_first(const char* text, bool full_year, workdate* date) {
   // p is at the separator; the month word is the three characters after it, all of
   // which must be there.
   if (!p[0] || !p[1] || !p[2] || !p[3]) return false;
-  int month = find_month(p + 1, 3, false);
+  int month = calendar::find_month(p + 1, 3, false);
   if (month < 0) return false;
   p = next_digit(p + 4);
   if (!p) return false;
