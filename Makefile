@@ -21,6 +21,7 @@ test-sanitize:
 bench: build
 	@for b in build/bench/*_bench; do [ -x "$$b" ] && "$$b"; done
 	@bash bench/startup.sh build/bin
+	@bash bench/idle_wakeups.sh build/bin
 
 # Needs clang; runs each fuzz target for FUZZ_SECONDS from its seed corpus.
 FUZZ_SECONDS ?= 20

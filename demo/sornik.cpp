@@ -14,9 +14,15 @@ const std::int16_t left_links[6] = {4, 5, 0, 1, 2, 3};
 const std::int16_t right_links[6] = {2, 3, 4, 5, 0, 1};
 const std::int16_t up_links[6] = {1, 0, 3, 2, 5, 4};
 const std::int16_t down_links[6] = {1, 0, 3, 2, 5, 4};
-const std::uint8_t flags[6] = {1, 1, 1, 1, 1, 1};
+constexpr std::uint8_t item = qorn::MENU_ITEM_SELECTABLE;
+const std::uint8_t flags[6] = {item, item, item, item, item, item};
 const char* const messages[6] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 const std::int16_t exit_keys[1] = {272};  // Alt-Q
+
+// Escape closes the menu, puts the screen back and releases the menu; hot keys in either
+// case.
+constexpr std::uint16_t options = qorn::MENU_RESTORE_SCREEN | qorn::MENU_ANY_CASE |
+                                  qorn::MENU_FREE_ON_CLOSE | qorn::MENU_CLOSE_ON_ESCAPE;
 
 }  // namespace
 
@@ -24,7 +30,7 @@ int main() {
   qorn::LITEBAR* lh =
       qorn::litebar_alloc(1, 10, 80, 11, nullptr, nullptr, 0, 6, texts, left_links, right_links,
                           up_links, down_links, hot, flags, x_offsets, y_offsets, messages, 1, 1, 1,
-                          exit_keys, 0, 0, 0x0E, 0x0C, 0x79, 0x03, 0x30, 0x0A, 0x4F, 1, 0x6024);
+                          exit_keys, 0, 0, 0x0E, 0x0C, 0x79, 0x03, 0x30, 0x0A, 0x4F, 1, options);
   if (lh == nullptr) {
     qorn::pc::dos_printf("lh == NULL    (litebarerrno = %d)\n", qorn::litebarerrno);
     return 0;

@@ -21,7 +21,7 @@
 
 #include "pc/backend/ansi_writer.h"
 #include "pc/backend/backend.h"
-#include "pc/cp437.h"
+#include "pc/base/cp437.h"
 
 namespace {
 
@@ -73,10 +73,19 @@ void draw_page(Screen& screen, int page) {
   }
 }
 
-std::unique_ptr<Backend> open_terminal() {
-  std::unique_ptr<Backend> terminal = qorn::pc::make_terminal_backend();
-  if (!terminal->open()) std::exit(2);
-  return terminal;
+// The probe drives the back end without the machine, so it gives the terminal back at
+// exit() itself, as the machine's way out does for the programs.
+std::unique_ptr<Backend> g_terminal;
+
+void close_terminal_at_exit() {
+  if (g_terminal) g_terminal->close();
+}
+
+Backend* open_terminal() {
+  g_terminal = qorn::pc::make_terminal_backend();
+  if (!g_terminal->open()) std::exit(2);
+  std::atexit(close_terminal_at_exit);
+  return g_terminal.get();
 }
 
 bool wait_key(Backend& terminal, InputEvent& event) {
@@ -88,7 +97,7 @@ bool wait_key(Backend& terminal, InputEvent& event) {
 }
 
 int show_glyphs() {
-  auto terminal = open_terminal();
+  Backend* terminal = open_terminal();
   Screen screen;
   screen.image.cursor_visible = false;
   for (int page = 0; page < kPages; ++page) {
@@ -224,7 +233,7 @@ void show_lines(Backend& terminal, Screen& screen, const std::vector<std::string
 
 int log_keys(const char* log_path) {
   std::FILE* log = log_path ? std::fopen(log_path, "a") : nullptr;
-  auto terminal = open_terminal();
+  Backend* terminal = open_terminal();
   terminal->set_mouse_reporting(true);
   Screen screen;
   screen.image.cursor_visible = false;

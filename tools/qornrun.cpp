@@ -2,26 +2,34 @@
 // sequence and prints the final screen as text, so a screen can be checked or
 // shown in a bug report without a terminal.
 //
-//   qornrun [--ansi] [--idle N] [--keys SCRIPT]... [--] PROGRAM [ARGUMENTS...]
+//   qornrun [--ansi] [--idle N] [--keys SCRIPT]... [--keys-file FILE]... [--] PROGRAM [ARGS...]
 //
-// SCRIPT is typed as it stands (characters beyond ASCII as their code-page-437 bytes, as a
-// terminal types them); {Name} is a named key: Enter, Esc, Tab, Backspace (BS),
-// Space, Up, Down, Left, Right, Home, End, PgUp, PgDn, Ins, Del, F1-F12, with Shift-, Ctrl- or
-// Alt- in front where the PC keyboard has the combination (Alt-Q, Ctrl-Left, Shift-F1,
-// Shift-Tab, Alt-1); {0x1C0D} is a raw BIOS word; {idle} or {idle N} lets the program find
-// no key N times (default 1); {mouse COL ROW BUTTONS} is a mouse report (0-based cell, bit 0
-// left, bit 1 right); {{ is a brace.
+// SCRIPT is typed as it stands, each byte as the key a terminal sends it for (CR Enter, LF
+// Ctrl-Enter, DEL Backspace; characters beyond ASCII as their code-page-437 bytes); {Name} is
+// a named key: Enter, Esc, Tab, Backspace (BS), Space, Up, Down, Left, Right, Home, End, PgUp,
+// PgDn, Ins, Del, F1-F12 or a character, with Shift-, Ctrl- or Alt- in front where the PC
+// keyboard has the combination (Alt-Q, Ctrl-Left, Shift-F1, Shift-Tab, Alt-1, Alt-Enter,
+// Ctrl-Tab); {0x1C0D} is a raw BIOS word; {idle} or {idle N} lets the program find no key N
+// times (default 1); {mouse COL ROW BUTTONS} is a mouse report (0-based cell, bit 0 left,
+// bit 1 right; a script with one gives the machine a mouse); {{ is a brace. src/pc/base/key_table.h has the words of every name.
+// --keys-file reads a SCRIPT of any length from FILE ("-" for standard input), its line
+// breaks left out, so a long script can be written a line at a time; the scripts of all
+// --keys and --keys-file options are typed in the order given.
 //
 // The program runs until it ends by itself or, once the script is used up, asks for a key
 // N times more (--idle, default 1); then its screen is printed to standard output (with
 // --ansi, with colours as ANSI escape sequences) and qornrun ends with the program's status
-// (0 when it was stopped waiting for keys). A program that never uses the screen just runs,
-// its output passing through.
+// (0 when it was stopped waiting for keys; 1 when the screen could not be written, the cause
+// on standard error). A program that never uses the screen just runs, its output passing
+// through.
 //
-// How it works: qornrun sets QORN_HEADLESS=1, QORN_HEADLESS_INPUT (the script as tokens:
-// kXXXX a word in hex, iN idle polls, mC,R,B a mouse report), QORN_HEADLESS_SCREEN (text or
-// ansi) and QORN_HEADLESS_IDLE, then executes the program; the emulated PC reads them when
-// the program first uses the screen.
+// How it works: qornrun writes the script as tokens (kXXXX a word in hex, iN idle polls,
+// mC,R,B a mouse report) into an anonymous file, whose descriptor it names in
+// QORN_HEADLESS_INPUT_FD, sets QORN_HEADLESS=1, QORN_HEADLESS_SCREEN (text or ansi) and
+// QORN_HEADLESS_IDLE, then executes the program; the emulated PC reads them when the
+// program first uses the screen (src/pc/backend/headless_backend.h), so the script's length
+// is not bound by the limits of the environment.
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -32,92 +40,26 @@
 #include <optional>
 #include <string>
 
-#include "pc/cp437.h"
-#include "pc/keymap.h"
+#include "pc/base/cp437.h"
+#include "pc/base/key_table.h"
 
 namespace {
-
-using qorn::pc::detail::CursorKey;
-
-struct NamedKey {
-  const char* name;
-  std::uint16_t plain, shift, ctrl, alt;  // 0: the combination does not exist
-};
-
-constexpr NamedKey named_keys[] = {
-    {"enter", 0x1C0D, 0x1C0D, 0x1C0A, 0}, {"esc", 0x011B, 0x011B, 0x011B, 0},
-    {"tab", 0x0F09, 0x0F00, 0, 0},        {"backspace", 0x0E08, 0x0E08, 0x0E7F, 0},
-    {"bs", 0x0E08, 0x0E08, 0x0E7F, 0},    {"space", 0x3920, 0x3920, 0x3920, 0x3920},
-};
-
-struct PadKey {
-  const char* name;
-  CursorKey key;
-};
-
-constexpr PadKey pad_keys[] = {
-    {"home", CursorKey::home}, {"up", CursorKey::up},          {"pgup", CursorKey::page_up},
-    {"left", CursorKey::left}, {"right", CursorKey::right},    {"end", CursorKey::end},
-    {"down", CursorKey::down}, {"pgdn", CursorKey::page_down}, {"ins", CursorKey::insert},
-    {"del", CursorKey::del},
-};
 
 std::string lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
 }
 
-std::optional<std::uint16_t> function_key(const std::string& name, char modifier) {
-  if (name.size() < 2 || name[0] != 'f') return std::nullopt;
-  int n = std::atoi(name.c_str() + 1);
-  if (n < 1 || n > 12 || name != "f" + std::to_string(n)) return std::nullopt;
-  return qorn::pc::detail::function_key_word(n, modifier == 's', modifier == 'c', modifier == 'a');
-}
-
-// The BIOS word of a {Name}, or nothing when the name is unknown.
+// The BIOS word of a {Name} or a raw {0xXXXX}, or nothing when the name is unknown.
 std::optional<std::uint16_t> key_word(const std::string& text) {
   std::string name = lower(text);
-  char modifier = 0;
-  for (const char* prefix : {"shift-", "ctrl-", "alt-"}) {
-    if (name.rfind(prefix, 0) == 0) {
-      modifier = prefix[0];
-      name = name.substr(std::strlen(prefix));
-      break;
-    }
-  }
-  if (name.rfind("0x", 0) == 0 && !modifier && name.size() > 2) {
+  if (name.rfind("0x", 0) == 0 && name.size() > 2) {
     char* end = nullptr;
     unsigned long word = std::strtoul(name.c_str() + 2, &end, 16);
     if (*end == 0 && word <= 0xFFFF) return static_cast<std::uint16_t>(word);
     return std::nullopt;
   }
-  if (auto f = function_key(name, modifier)) return f;
-  for (const NamedKey& key : named_keys) {
-    if (name != key.name) continue;
-    std::uint16_t word = modifier == 's'   ? key.shift
-                         : modifier == 'c' ? key.ctrl
-                         : modifier == 'a' ? key.alt
-                                           : key.plain;
-    if (word) return word;
-    return std::nullopt;
-  }
-  for (const PadKey& pad : pad_keys) {
-    if (name != pad.name) continue;
-    if (modifier == 's') return std::nullopt;
-    return qorn::pc::detail::cursor_key_word(pad.key, modifier == 'c', modifier == 'a');
-  }
-  if (name.size() == 1 && modifier) {
-    char c = name[0];
-    std::uint8_t scan = qorn::pc::detail::letter_scan_code(c);
-    if (scan && modifier == 'c') return static_cast<std::uint16_t>(scan << 8 | (c - 'a' + 1));
-    if (scan && modifier == 'a') return static_cast<std::uint16_t>(scan << 8);
-    if (modifier == 'a' && c >= '1' && c <= '9')
-      return static_cast<std::uint16_t>((0x78 + c - '1') << 8);
-    if (modifier == 'a' && c == '0') return 0x8100;
-    if (modifier == 'a' && c == '-') return 0x8200;
-    if (modifier == 'a' && c == '=') return 0x8300;
-  }
-  return std::nullopt;
+  return qorn::pc::detail::named_key_word(text);
 }
 
 bool fail(const std::string& message) {
@@ -168,11 +110,11 @@ bool translate(const char* script, std::string& tokens) {
       continue;
     }
     if (*p != '{') {
-      add_word(tokens, qorn::pc::detail::bios_word_for_byte(static_cast<std::uint8_t>(*p)));
+      add_word(tokens, qorn::pc::detail::terminal_byte_word(static_cast<std::uint8_t>(*p)));
       continue;
     }
     if (p[1] == '{') {
-      add_word(tokens, qorn::pc::detail::bios_word_for_byte('{'));
+      add_word(tokens, qorn::pc::detail::terminal_byte_word('{'));
       ++p;
       continue;
     }
@@ -198,7 +140,8 @@ bool translate(const char* script, std::string& tokens) {
 }
 
 constexpr char usage_text[] =
-    "usage: qornrun [--ansi] [--idle N] [--keys SCRIPT]... [--] PROGRAM [ARGUMENTS...]\n"
+    "usage: qornrun [--ansi] [--idle N] [--keys SCRIPT]... [--keys-file FILE]... [--] PROGRAM "
+    "[ARGUMENTS...]\n"
     "Runs PROGRAM on an in-memory screen, typing SCRIPT ({Enter}, {Esc}, {Down}, {F1},\n"
     "{Alt-Q}, {idle 3}, {mouse 10 5 1}, {0x1C0D}, ...), and prints its final screen.\n";
 
@@ -216,6 +159,64 @@ std::optional<long> idle_count(const char* text) {
   long n = std::strtol(text, &end, 10);
   if (end == text || *end != 0 || errno != 0 || n < 1 || n > 1000000) return std::nullopt;
   return n;
+}
+
+// The script in FILE ("-": standard input) without its line breaks, or nothing with the
+// reason on standard error.
+std::optional<std::string> read_keys_file(const std::string& name) {
+  FILE* file = name == "-" ? stdin : std::fopen(name.c_str(), "rb");
+  if (!file) {
+    fail("cannot read the keys file " + name + ": " + std::strerror(errno));
+    return std::nullopt;
+  }
+  std::string text;
+  char buffer[65536];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+  const int error = std::ferror(file) ? errno : 0;
+  if (file != stdin) std::fclose(file);
+  if (error != 0) {
+    fail("cannot read the keys file " + name + ": " + std::strerror(error));
+    return std::nullopt;
+  }
+  if (text.find('\0') != std::string::npos) {
+    fail("the keys file " + name + " holds a NUL byte; write {0x0300} for Ctrl-2");
+    return std::nullopt;
+  }
+  std::string script;
+  script.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n') continue;
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    script += text[i];
+  }
+  return script;
+}
+
+// An anonymous file holding `tokens` from its start, left open across exec; -1 with the
+// reason on standard error.
+int tokens_file(const std::string& tokens) {
+  int fd = ::memfd_create("qornrun-keys", 0);
+  if (fd < 0) {
+    FILE* file = std::tmpfile();  // where there are no memory files
+    fd = file ? ::dup(::fileno(file)) : -1;
+    if (file) std::fclose(file);
+  }
+  std::size_t done = 0;
+  while (fd >= 0 && done < tokens.size()) {
+    ssize_t n = ::write(fd, tokens.data() + done, tokens.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ::close(fd);
+      fd = -1;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (fd >= 0 && ::lseek(fd, 0, SEEK_SET) == 0) return fd;
+  fail(std::string("cannot hand the keys over: ") + std::strerror(errno));
+  if (fd >= 0) ::close(fd);
+  return -1;
 }
 
 }  // namespace
@@ -236,6 +237,10 @@ int main(int argc, char** argv) {
     } else if (arg == "--keys") {
       if (i + 1 >= argc) return usage_error("--keys needs a SCRIPT");
       if (!translate(argv[++i], tokens)) return 2;
+    } else if (arg == "--keys-file") {
+      if (i + 1 >= argc) return usage_error("--keys-file needs a FILE");
+      std::optional<std::string> script = read_keys_file(argv[++i]);
+      if (!script || !translate(script->c_str(), tokens)) return 2;
     } else if (arg == "--idle") {
       if (i + 1 >= argc) return usage_error("--idle needs a number N");
       std::optional<long> n = idle_count(argv[++i]);
@@ -243,8 +248,11 @@ int main(int argc, char** argv) {
         return usage_error(std::string("--idle needs a number from 1 to 1000000, not ") + argv[i]);
       idle = *n;
     } else if (arg == "--help" || arg == "-h") {
+      errno = 0;
       std::fputs(usage_text, stdout);
-      return 0;
+      if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+      std::fprintf(stderr, "qornrun: write error: %s\n", std::strerror(errno ? errno : EIO));
+      return 1;
     } else if (!arg.empty() && arg[0] == '-') {
       return usage_error("unknown option " + arg);
     } else {
@@ -252,8 +260,11 @@ int main(int argc, char** argv) {
     }
   }
   if (i >= argc) return usage_error("no PROGRAM to run");
+  int keys = tokens_file(tokens);
+  if (keys < 0) return 2;
   setenv("QORN_HEADLESS", "1", 1);
-  setenv("QORN_HEADLESS_INPUT", tokens.c_str(), 1);
+  setenv("QORN_HEADLESS_INPUT_FD", std::to_string(keys).c_str(), 1);
+  unsetenv("QORN_HEADLESS_INPUT");
   setenv("QORN_HEADLESS_SCREEN", ansi ? "ansi" : "text", 1);
   setenv("QORN_HEADLESS_IDLE", std::to_string(idle).c_str(), 1);
   execvp(argv[i], argv + i);

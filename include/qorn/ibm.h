@@ -1,5 +1,28 @@
+// The media descriptor bytes that disktype reports: what kind of disk each one names.
 #pragma once
 
 #include <cstdint>
 
-namespace qorn {}  // namespace qorn
+namespace qorn {
+
+inline constexpr std::uint8_t MEDIA_35_144M = 0xF0;    // 3.5-inch 1.44 MB, and other media
+inline constexpr std::uint8_t MEDIA_F1 = 0xF1;         // reserved
+inline constexpr std::uint8_t MEDIA_F2 = 0xF2;         // reserved
+inline constexpr std::uint8_t MEDIA_F3 = 0xF3;         // reserved
+inline constexpr std::uint8_t MEDIA_F4 = 0xF4;         // reserved
+inline constexpr std::uint8_t MEDIA_F5 = 0xF5;         // reserved
+inline constexpr std::uint8_t MEDIA_F6 = 0xF6;         // reserved
+inline constexpr std::uint8_t MEDIA_F7 = 0xF7;         // reserved
+inline constexpr std::uint8_t MEDIA_FIXED = 0xF8;      // fixed disk (hard disk)
+inline constexpr std::uint8_t MEDIA_35_720K = 0xF9;    // 3.5-inch 720 KB, or 5.25-inch 1.2 MB
+inline constexpr std::uint8_t MEDIA_320K_SS80 = 0xFA;  // 320 KB, single-sided, 80 tracks
+inline constexpr std::uint8_t MEDIA_640K = 0xFB;       // 640 KB, double-sided, 80 tracks
+inline constexpr std::uint8_t MEDIA_525_180K = 0xFC;   // 5.25-inch 180 KB, single-sided, 9 sectors
+inline constexpr std::uint8_t MEDIA_525_360K = 0xFD;   // 5.25-inch 360 KB, double-sided, 9 sectors
+inline constexpr std::uint8_t MEDIA_525_160K = 0xFE;   // 5.25-inch 160 KB, single-sided, 8 sectors
+inline constexpr std::uint8_t MEDIA_525_320K = 0xFF;   // 5.25-inch 320 KB, double-sided, 8 sectors
+
+// What disktype returns for a drive that does not answer; never a media byte.
+inline constexpr std::uint8_t MEDIA_INVALID = 1;
+
+}  // namespace qorn

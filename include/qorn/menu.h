@@ -4,7 +4,7 @@
 // the box and prepares the whole picture of the menu. It is then run any number of times
 // (litebar_get, popup_get), each run returning one choice, closed according to its
 // option bits and released (litebar_free, popup_free, popup_restore, or the close under
-// option bit 0x2000). menu_litebar and menu_popup do all of it in one call.
+// MENU_FREE_ON_CLOSE). menu_litebar and menu_popup do all of it in one call.
 //
 // Coordinates are the console's: 1-based, column first. The box is left..right,
 // top..bottom, frame included; W = right - left + 1, H = bottom - top + 1. Pictures hold
@@ -29,20 +29,48 @@
 #include <cstdint>
 
 #include <qorn/console.h>
+#include <qorn/export.h>
 
 namespace qorn {
 
-// Option bits, shared by both menus (0x0100..0x1000 mean nothing):
-//   0x0001 pop-up only: Up on the first item and Down on the last wrap around
-//   0x0002 unavailable items are not selectable (Enter on such a current item is accepted)
-//   0x0004 on close, put back the screen saved at build time
-//   0x0008 leave the cursor alone        0x0010 cursor_on when returning still open
-//   0x0020 hot keys without regard to case (keys read upper-cased, compared via tocapkey)
-//   0x0040 DESQview-aware key readers    0x0080 call _idle_menu after every keyboard poll
-//   0x2000 release on close   0x4000 close when the result is 0 (Escape)   0x8000 always close
-// Item flag byte: 0x01 selectable; 0x02 unavailable (drawn in the unavailable colours;
-// selectable only while option 0x0002 is clear, and then Enter on it is ignored); an
-// item with neither bit is plain text.
+// Option bits (the flags argument of the builders), shared by both menus; a caller ORs
+// them together, e.g. MENU_RESTORE_SCREEN | MENU_CLOSE_ON_ESCAPE. 0x0100..0x1000 mean nothing.
+//
+// Pop-up only: Up on the first item and Down on the last wrap around.
+inline constexpr std::uint16_t MENU_WRAP = 0x0001;
+// Unavailable items are not selectable; Enter on such a current item is accepted.
+inline constexpr std::uint16_t MENU_SKIP_UNAVAILABLE = 0x0002;
+// When the menu closes, put back the screen saved under the box at build time.
+inline constexpr std::uint16_t MENU_RESTORE_SCREEN = 0x0004;
+// Leave the cursor alone: no cursor_off on entry, no cursor_on on close.
+inline constexpr std::uint16_t MENU_KEEP_CURSOR = 0x0008;
+// cursor_on when a run returns with the menu still open.
+inline constexpr std::uint16_t MENU_CURSOR_ON = 0x0010;
+// Hot keys without regard to case: keys are read upper-cased, hot characters and exit keys
+// compared through tocapkey.
+inline constexpr std::uint16_t MENU_ANY_CASE = 0x0020;
+// Read keys with the DESQview-aware readers (inkeydv, inkeycdv).
+inline constexpr std::uint16_t MENU_DESQVIEW = 0x0040;
+// Call _idle_menu after every keyboard poll.
+inline constexpr std::uint16_t MENU_IDLE_HOOK = 0x0080;
+// Release the menu when it closes.
+inline constexpr std::uint16_t MENU_FREE_ON_CLOSE = 0x2000;
+// Close when the result is 0 (Escape).
+inline constexpr std::uint16_t MENU_CLOSE_ON_ESCAPE = 0x4000;
+// Close on every return.
+inline constexpr std::uint16_t MENU_CLOSE_ALWAYS = 0x8000;
+
+// The item flag byte, one per item of the caller's list.
+//
+// A selectable item.
+inline constexpr std::uint8_t MENU_ITEM_SELECTABLE = 0x01;
+// An unavailable item, drawn in the unavailable colours; selectable only while
+// MENU_SKIP_UNAVAILABLE is clear, and then Enter on it is ignored (its hot key still
+// chooses it).
+inline constexpr std::uint8_t MENU_ITEM_UNAVAILABLE = 0x02;
+// An item with neither bit above is plain text (a heading, a blank line) that the bar never
+// reaches. The other bits mean nothing to the menus; this one is the usual way to say so.
+inline constexpr std::uint8_t MENU_ITEM_PLAIN = 0x04;
 
 // ---------------------------------------------------------------------------------------
 // Light-bar menu
@@ -85,52 +113,53 @@ struct LITEBAR {
   std::uint16_t unavail_attr;
   std::uint16_t unavail_hilite_attr;
   std::uint16_t msg_attr;
-  std::uint16_t flags;
-  std::uint8_t fresh;  // bit 0 set until the picture is first shown
+  std::uint16_t flags;  // the option bits
+  std::uint8_t fresh;   // 1 when built; bit 0 is cleared when the first run puts the
+                        // picture on the screen, so it is shown once per record
 };
 
 // Last failure of litebar_alloc: 1 record, 2 saved screen, 3 picture (no memory),
 // 4 title placement not 0..3, 5 item node (no memory), 7 no selectable item,
 // 8 exit-key node (no memory). Unchanged by a successful build.
-extern std::int16_t litebarerrno;
+extern QORN_API std::int16_t litebarerrno;
 
-// Called after every keyboard poll of a menu run under option bit 0x0080. Null (the start
+// Called after every keyboard poll of a menu run under MENU_IDLE_HOOK. Null (the start
 // value) means no call, so a menu run with the bit and no hook waits for keys as usual.
-extern void (*_idle_menu)();
+extern QORN_API void (*_idle_menu)();
 
-// 1 when an item with these flags can be under the bar: bit 0x01 set, or bit 0x02 set
-// while option bit 0x0002 is clear. Only the low 8 bits of itemflags count.
-std::uint8_t isHiliteable(std::uint16_t itemflags, std::uint16_t menuflags);
+// 1 when an item with these flags can be under the bar: MENU_ITEM_SELECTABLE set, or
+// MENU_ITEM_UNAVAILABLE set while the option bit MENU_SKIP_UNAVAILABLE is clear; else 0.
+// Only the low 8 bits of itemflags count.
+QORN_API std::uint8_t isHiliteable(std::uint16_t itemflags, std::uint16_t menuflags);
 
 // Builds a light-bar menu. Every array has n elements, one per item of the caller's list.
 // Link values are 0-based positions in the ring of selectable items (-1: no move); hot
 // positions index the item text (-1: none); offsets are 0-based from the box's top-left
 // cell; messages may be nullptr. frame is an 11-byte frame string (nullptr: blanks).
 // Returns nullptr with litebarerrno set on failure, having released all it took.
-LITEBAR* litebar_alloc(std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t bottom,
-                       const char* frame, const char* title, std::int16_t placement, std::int16_t n,
-                       const char* const* texts, const std::int16_t* left_links,
-                       const std::int16_t* right_links, const std::int16_t* up_links,
-                       const std::int16_t* down_links, const std::int16_t* hot,
-                       const std::uint8_t* item_flags, const std::int16_t* x_offsets,
-                       const std::int16_t* y_offsets, const char* const* messages,
-                       std::int16_t msg_x, std::int16_t msg_y, std::int16_t key_count,
-                       const std::int16_t* exit_keys, std::uint16_t frame_attr,
-                       std::uint16_t title_attr, std::uint16_t normal_attr, std::uint16_t hot_attr,
-                       std::uint16_t hilite_attr, std::uint16_t unavail_attr,
-                       std::uint16_t unavail_hilite_attr, std::uint16_t text_attr,
-                       std::uint16_t msg_attr, std::int16_t initial, std::uint16_t flags);
+QORN_API LITEBAR* litebar_alloc(
+    std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t bottom, const char* frame,
+    const char* title, std::int16_t placement, std::int16_t n, const char* const* texts,
+    const std::int16_t* left_links, const std::int16_t* right_links, const std::int16_t* up_links,
+    const std::int16_t* down_links, const std::int16_t* hot, const std::uint8_t* item_flags,
+    const std::int16_t* x_offsets, const std::int16_t* y_offsets, const char* const* messages,
+    std::int16_t msg_x, std::int16_t msg_y, std::int16_t key_count, const std::int16_t* exit_keys,
+    std::uint16_t frame_attr, std::uint16_t title_attr, std::uint16_t normal_attr,
+    std::uint16_t hot_attr, std::uint16_t hilite_attr, std::uint16_t unavail_attr,
+    std::uint16_t unavail_hilite_attr, std::uint16_t text_attr, std::uint16_t msg_attr,
+    std::int16_t initial, std::uint16_t flags);
 
 // Runs the menu once: the item number chosen (Enter or hot key), 0 for Escape, or
 // 1000 + the key code of an exit key. The caller's window, attribute and cursor come back.
-std::int16_t litebar_get(LITEBAR* lb);
+QORN_API std::int16_t litebar_get(LITEBAR* lb);
 
 // Releases the record, its pictures, item and exit-key nodes (not the caller's texts).
-void litebar_free(LITEBAR* lb);
+QORN_API void litebar_free(LITEBAR* lb);
 
-// Builds with the option bits OR 0x8024, runs once and releases: the run's result, or -1
-// when the build fails. Bit 0x2000 in flags is ignored: the menu is released exactly once.
-std::int16_t menu_litebar(
+// Builds with the option bits OR MENU_CLOSE_ALWAYS | MENU_RESTORE_SCREEN | MENU_ANY_CASE
+// (0x8024), runs once and releases: the run's result, or -1 when the build fails.
+// MENU_FREE_ON_CLOSE in flags is ignored: the menu is released exactly once.
+QORN_API std::int16_t menu_litebar(
     std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t bottom, const char* frame,
     const char* title, std::int16_t placement, std::int16_t n, const char* const* texts,
     const std::int16_t* left_links, const std::int16_t* right_links, const std::int16_t* up_links,
@@ -144,12 +173,12 @@ std::int16_t menu_litebar(
 
 // The following write at box-relative positions, so the box must be the text window (as
 // it is during litebar_get).
-void changelitebar(LITEBAR* lb, LITEITEM* item);  // moves the bar to item
-void liteunlite(LITEBAR* lb);                     // the current item without the bar
-void litehilite(LITEBAR* lb);                     // the current item under the bar
+QORN_API void changelitebar(LITEBAR* lb, LITEITEM* item);  // moves the bar to item
+QORN_API void liteunlite(LITEBAR* lb);                     // the current item without the bar
+QORN_API void litehilite(LITEBAR* lb);                     // the current item under the bar
 // Shows the current item's message; blanks in normal_attr wipe what is left of a message
 // oldlen characters long.
-void litemessage(LITEBAR* lb, std::int16_t oldlen);
+QORN_API void litemessage(LITEBAR* lb, std::int16_t oldlen);
 
 // ---------------------------------------------------------------------------------------
 // Pop-up menu
@@ -178,50 +207,54 @@ struct POPUP {
   std::uint16_t hilite_attr;
   std::uint16_t unavail_attr;
   std::uint16_t unavail_hilite_attr;
-  std::uint16_t flags;
-  std::uint8_t fresh;
+  std::uint16_t flags;  // the option bits
+  std::uint8_t fresh;   // as in LITEBAR: bit 0 set until the picture is first shown
 };
 
 // Last failure of popup_alloc: 1 record, 2 saved screen, 3 picture, 5 item node,
 // 6 item text copy (no memory), 4 title placement not 0..3, 7 no selectable item.
-extern std::int16_t popuperrno;
+extern QORN_API std::int16_t popuperrno;
 
 // Builds a pop-up menu with one item per interior row: texts, hot and item_flags have
 // H - 2 elements. frame is required. Returns nullptr with popuperrno set on failure,
 // having released all it took.
-POPUP* popup_alloc(std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t bottom,
-                   const char* frame, const char* title, std::int16_t placement,
-                   const char* const* texts, const std::int16_t* hot,
-                   const std::uint8_t* item_flags, std::uint16_t frame_attr,
-                   std::uint16_t title_attr, std::uint16_t normal_attr, std::uint16_t hot_attr,
-                   std::uint16_t hilite_attr, std::uint16_t unavail_attr,
-                   std::uint16_t unavail_hilite_attr, std::uint16_t text_attr, std::int16_t initial,
-                   std::uint16_t flags);
+QORN_API POPUP* popup_alloc(std::int16_t left, std::int16_t top, std::int16_t right,
+                            std::int16_t bottom, const char* frame, const char* title,
+                            std::int16_t placement, const char* const* texts,
+                            const std::int16_t* hot, const std::uint8_t* item_flags,
+                            std::uint16_t frame_attr, std::uint16_t title_attr,
+                            std::uint16_t normal_attr, std::uint16_t hot_attr,
+                            std::uint16_t hilite_attr, std::uint16_t unavail_attr,
+                            std::uint16_t unavail_hilite_attr, std::uint16_t text_attr,
+                            std::int16_t initial, std::uint16_t flags);
 
 // Runs the menu once: the chosen item's number, or 0 for Escape. When the run closes the
 // menu the console keeps the text state of the first display (the interior as window);
 // otherwise the caller's text state comes back.
-std::int16_t popup_get(POPUP* pm);
+QORN_API std::int16_t popup_get(POPUP* pm);
 
-void popup_free(POPUP* pm);
+QORN_API void popup_free(POPUP* pm);
 // Takes the menu off the screen (the saved screen back), releases it and shows the cursor.
-void popup_restore(POPUP* pm);
-// number when a selectable item has that number, else -1; nothing is changed.
-std::int16_t popup_setcurrent(POPUP* pm, std::int16_t number);
+QORN_API void popup_restore(POPUP* pm);
+// Despite its name it sets nothing: number when a selectable item has that number, else
+// -1. The bar, the record and the screen stay as they are.
+QORN_API std::int16_t popup_setcurrent(POPUP* pm, std::int16_t number);
 
-// Builds with the option bits OR 0x8025, runs once and releases: the run's result, or -1
-// when the build fails. Bit 0x2000 in flags is ignored: the menu is released exactly once.
-std::int16_t menu_popup(std::int16_t left, std::int16_t top, std::int16_t right,
-                        std::int16_t bottom, const char* frame, const char* title,
-                        std::int16_t placement, const char* const* texts, const std::int16_t* hot,
-                        const std::uint8_t* item_flags, std::uint16_t frame_attr,
-                        std::uint16_t title_attr, std::uint16_t normal_attr, std::uint16_t hot_attr,
-                        std::uint16_t hilite_attr, std::uint16_t unavail_attr,
-                        std::uint16_t unavail_hilite_attr, std::uint16_t text_attr,
-                        std::int16_t initial, std::uint16_t flags);
+// Builds with the option bits OR MENU_CLOSE_ALWAYS | MENU_RESTORE_SCREEN | MENU_ANY_CASE |
+// MENU_WRAP (0x8025), runs once and releases: the run's result, or -1 when the build fails.
+// MENU_FREE_ON_CLOSE in flags is ignored: the menu is released exactly once.
+QORN_API std::int16_t menu_popup(std::int16_t left, std::int16_t top, std::int16_t right,
+                                 std::int16_t bottom, const char* frame, const char* title,
+                                 std::int16_t placement, const char* const* texts,
+                                 const std::int16_t* hot, const std::uint8_t* item_flags,
+                                 std::uint16_t frame_attr, std::uint16_t title_attr,
+                                 std::uint16_t normal_attr, std::uint16_t hot_attr,
+                                 std::uint16_t hilite_attr, std::uint16_t unavail_attr,
+                                 std::uint16_t unavail_hilite_attr, std::uint16_t text_attr,
+                                 std::int16_t initial, std::uint16_t flags);
 
 // Interior-relative; the interior must be the text window (as during popup_get).
-void popunlite(POPUP* pm);  // the current item without the bar
-void pophilite(POPUP* pm);  // the current item under the bar, across the whole interior
+QORN_API void popunlite(POPUP* pm);  // the current item without the bar
+QORN_API void pophilite(POPUP* pm);  // the current item under the bar, across the whole interior
 
 }  // namespace qorn

@@ -11,9 +11,13 @@ int ascii_upper(int c) {
 }
 
 std::int16_t read_key(std::uint8_t wait, bool upper, bool pause) {
-  if (!wait && !pc::bioskey(1)) return 0;
-  while (!pc::bioskey(1))
-    if (pause && _dvmajor) DESQpause();
+  // One keyboard call a poll that finds nothing; a wait is service 00h's own, unless the
+  // multitasker is to be given the time between polls.
+  if (!wait) {
+    if (!pc::bioskey(1)) return 0;
+  } else if (pause && _dvmajor) {
+    while (!pc::bioskey(1)) DESQpause();
+  }
   int word = pc::bioskey(0);
   int c = word & 0xFF;
   if (c != 0) return static_cast<std::int16_t>(upper ? ascii_upper(c) : c);

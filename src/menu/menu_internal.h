@@ -1,5 +1,6 @@
-// What the two menus share: option bits, building pictures, writing on the screen
-// without scrolling, waiting for a key, and the allocation seam the tests use.
+// The menus' tools below their one engine (menu_engine.h): key codes, building pictures,
+// writing in the text window without scrolling, waiting for a key, and the allocation seam
+// the tests use.
 #pragma once
 
 #include <cstddef>
@@ -7,28 +8,17 @@
 
 namespace qorn::menu_detail {
 
-inline constexpr std::uint16_t opt_wrap = 0x0001;
-inline constexpr std::uint16_t opt_skip_unavail = 0x0002;
-inline constexpr std::uint16_t opt_restore = 0x0004;
-inline constexpr std::uint16_t opt_keep_cursor = 0x0008;
-inline constexpr std::uint16_t opt_cursor_on = 0x0010;
-inline constexpr std::uint16_t opt_anycase = 0x0020;
-inline constexpr std::uint16_t opt_desqview = 0x0040;
-inline constexpr std::uint16_t opt_idle = 0x0080;
-inline constexpr std::uint16_t opt_free = 0x2000;
-inline constexpr std::uint16_t opt_close_esc = 0x4000;
-inline constexpr std::uint16_t opt_close = 0x8000;
-
-inline constexpr std::uint8_t item_unavailable = 0x02;
-
-inline constexpr std::int16_t key_enter = 13;
-inline constexpr std::int16_t key_escape = 27;
-inline constexpr std::int16_t key_home = 327;
-inline constexpr std::int16_t key_up = 328;
-inline constexpr std::int16_t key_left = 331;
-inline constexpr std::int16_t key_right = 333;
-inline constexpr std::int16_t key_end = 335;
-inline constexpr std::int16_t key_down = 336;
+// The key codes (as the key readers return them) that a menu acts on besides hot keys.
+enum MenuKey : std::int16_t {
+  key_enter = 13,
+  key_escape = 27,
+  key_home = 256 + 0x47,
+  key_up = 256 + 0x48,
+  key_left = 256 + 0x4B,
+  key_right = 256 + 0x4D,
+  key_end = 256 + 0x4F,
+  key_down = 256 + 0x50,
+};
 
 // A picture of w x h cells (character, attribute) in row order. Every write is clipped to
 // it, so a caller's oversized title or text can never reach past the block.
@@ -45,14 +35,18 @@ void picture_put(const Picture& pic, long index, char c, std::uint8_t attr);
 // hotpos (when it is an index of the text) gets hot_attr.
 void picture_text(const Picture& pic, long index, const char* text, std::uint8_t attr, long hotpos,
                   std::uint8_t hot_attr);
+// Writes exactly width cells from cell index on: text cut to width or filled up with
+// blanks in attr, the character at hotpos (when it is an index of the text) in hot_attr.
+void picture_row(const Picture& pic, long index, const char* text, long width, std::uint8_t attr,
+                 long hotpos, std::uint8_t hot_attr);
 
-// The top row of a framed box: corner, edge (with the title between its marks when
-// placement is 1..3), corner. Whatever would fall on or past the right corner is dropped.
-// false when the placement is not 0..3. frame_attr_rest is the attribute of every frame
-// cell after the top-left corner.
-bool picture_top_row(const Picture& pic, const char* frame, const char* title,
-                     std::int16_t placement, std::uint8_t corner_attr, std::uint8_t frame_attr_rest,
-                     std::uint8_t title_attr);
+// A framed box: the top row (corner, edge with the title between its marks when placement
+// is 1..3, corner; whatever would fall on or past the right corner is dropped), the sides
+// around blank interior rows, and the bottom row. Every frame cell after the top-left
+// corner is in edge_attr. false when the placement is not 0..3.
+bool picture_frame(const Picture& pic, const char* frame, const char* title, std::int16_t placement,
+                   std::uint8_t corner_attr, std::uint8_t edge_attr, std::uint8_t title_attr,
+                   std::uint8_t interior_attr);
 
 // Writes text at 1-based window position (x, y), treating the window as one run of cells,
 // in attr with the character at hotpos in hot_attr, followed by pad blanks in pad_attr.
@@ -60,16 +54,18 @@ bool picture_top_row(const Picture& pic, const char* frame, const char* title,
 // is written in place, so the window never scrolls. The cursor is first put at (x, y)
 // (when that cell is in the window) and attr set, even when nothing is written. Leaves the
 // attribute at the last one used.
-void screen_text(std::int16_t x, std::int16_t y, const char* text, std::uint8_t attr, long hotpos,
-                 std::uint8_t hot_attr, long pad, std::uint8_t pad_attr);
+void window_write(std::int16_t x, std::int16_t y, const char* text, std::uint8_t attr, long hotpos,
+                  std::uint8_t hot_attr, long pad, std::uint8_t pad_attr);
 
-// Polls the key reader that the option bits choose, calling _idle_menu after every poll
-// under 0x0080, until a key comes.
+// Polls the key reader that the option bits choose (MENU_ANY_CASE, MENU_DESQVIEW), calling
+// _idle_menu after every poll under MENU_IDLE_HOOK, until a key comes.
 std::int16_t wait_key(std::uint16_t flags);
 
-// Hot characters and exit keys compare as signed bytes / key codes, folded under 0x0020.
+// An exit key as the key read is compared with it: through tocapkey under MENU_ANY_CASE.
 std::int16_t fold_key(std::int16_t key, std::uint16_t flags);
-std::int16_t hot_key(char hotchar, std::uint16_t flags);
+// A hot character as the key read is compared with it: a signed byte widened to 16 bits
+// (so 128 and above match no key), through tocapkey under MENU_ANY_CASE.
+std::int16_t hot_char_key(char hotchar, std::uint16_t flags);
 
 // Zero-filled allocation that the tests can make fail.
 void* menu_calloc(std::size_t bytes);

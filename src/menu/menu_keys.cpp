@@ -7,8 +7,8 @@
 namespace qorn::menu_detail {
 
 std::int16_t wait_key(std::uint16_t flags) {
-  const bool upper = (flags & opt_anycase) != 0;
-  const bool desqview = (flags & opt_desqview) != 0;
+  const bool upper = (flags & MENU_ANY_CASE) != 0;
+  const bool desqview = (flags & MENU_DESQVIEW) != 0;
   std::int16_t key = 0;
   do {
     // Polling without waiting is what keeps the idle hook running between keys.
@@ -18,16 +18,16 @@ std::int16_t wait_key(std::uint16_t flags) {
       key = upper ? inkeyc(0) : inkey(0);
     }
     // A caller that sets the idle bit without a hook gets no call instead of a jump to nowhere.
-    if ((flags & opt_idle) != 0 && _idle_menu) _idle_menu();
+    if ((flags & MENU_IDLE_HOOK) != 0 && _idle_menu) _idle_menu();
   } while (key == 0);
   return key;
 }
 
 std::int16_t fold_key(std::int16_t key, std::uint16_t flags) {
-  return (flags & opt_anycase) != 0 ? tocapkey(key) : key;
+  return (flags & MENU_ANY_CASE) != 0 ? tocapkey(key) : key;
 }
 
-std::int16_t hot_key(char hotchar, std::uint16_t flags) {
+std::int16_t hot_char_key(char hotchar, std::uint16_t flags) {
   // A hot character of 128 or above compares as a negative number, so no key matches it.
   return fold_key(static_cast<std::int8_t>(hotchar), flags);
 }

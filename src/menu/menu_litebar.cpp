@@ -1,11 +1,7 @@
 // The light-bar menu in one call: build, run once, release.
 #include <qorn/menu.h>
 
-#include "menu/menu_internal.h"
-
 namespace qorn {
-
-using namespace menu_detail;
 
 std::int16_t menu_litebar(
     std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t bottom, const char* frame,
@@ -19,8 +15,8 @@ std::int16_t menu_litebar(
     std::uint16_t unavail_hilite_attr, std::uint16_t text_attr, std::uint16_t msg_attr,
     std::int16_t initial, std::uint16_t flags) {
   // The menu is released below in every case; a close under 0x2000 would release it twice.
-  const auto options =
-      static_cast<std::uint16_t>((flags | opt_close | opt_restore | opt_anycase) & ~opt_free);
+  const auto options = static_cast<std::uint16_t>(
+      (flags | MENU_CLOSE_ALWAYS | MENU_RESTORE_SCREEN | MENU_ANY_CASE) & ~MENU_FREE_ON_CLOSE);
   LITEBAR* lb = litebar_alloc(
       left, top, right, bottom, frame, title, placement, n, texts, left_links, right_links,
       up_links, down_links, hot, item_flags, x_offsets, y_offsets, messages, msg_x, msg_y,

@@ -1,11 +1,7 @@
 // The pop-up menu in one call: build, run once, release.
 #include <qorn/menu.h>
 
-#include "menu/menu_internal.h"
-
 namespace qorn {
-
-using namespace menu_detail;
 
 std::int16_t menu_popup(std::int16_t left, std::int16_t top, std::int16_t right,
                         std::int16_t bottom, const char* frame, const char* title,
@@ -17,7 +13,8 @@ std::int16_t menu_popup(std::int16_t left, std::int16_t top, std::int16_t right,
                         std::int16_t initial, std::uint16_t flags) {
   // The menu is released below in every case; a close under 0x2000 would release it twice.
   const auto options = static_cast<std::uint16_t>(
-      (flags | opt_close | opt_restore | opt_anycase | opt_wrap) & ~opt_free);
+      (flags | MENU_CLOSE_ALWAYS | MENU_RESTORE_SCREEN | MENU_ANY_CASE | MENU_WRAP) &
+      ~MENU_FREE_ON_CLOSE);
   POPUP* pm = popup_alloc(left, top, right, bottom, frame, title, placement, texts, hot, item_flags,
                           frame_attr, title_attr, normal_attr, hot_attr, hilite_attr, unavail_attr,
                           unavail_hilite_attr, text_attr, initial, options);

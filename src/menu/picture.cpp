@@ -24,6 +24,18 @@ void picture_text(const Picture& pic, long index, const char* text, std::uint8_t
   }
 }
 
+void picture_row(const Picture& pic, long index, const char* text, long width, std::uint8_t attr,
+                 long hotpos, std::uint8_t hot_attr) {
+  const long len = static_cast<long>(std::strlen(text));
+  for (long i = 0; i < width; ++i) {
+    if (i < len) {
+      picture_put(pic, index + i, text[i], i == hotpos ? hot_attr : attr);
+    } else {
+      picture_put(pic, index + i, ' ', attr);
+    }
+  }
+}
+
 namespace {
 
 // Writes count copies of c along the top row from column col on, never on or past the
@@ -35,8 +47,8 @@ long top_run(const Picture& pic, long col, long count, char c, std::uint8_t attr
   return col;
 }
 
-}  // namespace
-
+// The top row of a framed box: corner, edge (with the title between its marks when
+// placement is 1..3), corner. false when the placement is not 0..3.
 bool picture_top_row(const Picture& pic, const char* frame, const char* title,
                      std::int16_t placement, std::uint8_t corner_attr, std::uint8_t frame_attr_rest,
                      std::uint8_t title_attr) {
@@ -62,6 +74,29 @@ bool picture_top_row(const Picture& pic, const char* frame, const char* title,
     top_run(pic, col, after + 1, frame[1], frame_attr_rest);
   }
   if (w >= 2) picture_put(pic, w - 1, frame[2], frame_attr_rest);
+  return true;
+}
+
+}  // namespace
+
+bool picture_frame(const Picture& pic, const char* frame, const char* title, std::int16_t placement,
+                   std::uint8_t corner_attr, std::uint8_t edge_attr, std::uint8_t title_attr,
+                   std::uint8_t interior_attr) {
+  if (!picture_top_row(pic, frame, title, placement, corner_attr, edge_attr, title_attr)) {
+    return false;
+  }
+  const long w = pic.w;
+  for (long row = 1; row < pic.h - 1; ++row) {
+    picture_put(pic, row * w, frame[7], edge_attr);
+    for (long col = 1; col < w - 1; ++col) picture_put(pic, row * w + col, ' ', interior_attr);
+    if (w >= 2) picture_put(pic, row * w + w - 1, frame[3], edge_attr);
+  }
+  if (pic.h >= 2) {
+    const long base = (pic.h - 1) * w;
+    picture_put(pic, base, frame[6], edge_attr);
+    for (long col = 1; col < w - 1; ++col) picture_put(pic, base + col, frame[5], edge_attr);
+    if (w >= 2) picture_put(pic, base + w - 1, frame[4], edge_attr);
+  }
   return true;
 }
 

@@ -27,6 +27,9 @@ int bioskey(int cmd) {
 void delay(unsigned milliseconds) {
   detail::Machine& m = detail::machine();
   detail::log_call("delay(%u)", milliseconds);
+  // The program paces itself: its next poll for a key adds no wait of its own. (A delay of
+  // nothing paces nothing: a loop of those still has its polls wait.)
+  if (milliseconds > 0) m.program_waited = true;
   detail::present();
   if (m.live && m.virtual_time) return;
   timespec left{static_cast<time_t>(milliseconds / 1000),

@@ -1,56 +1,123 @@
-// The emulated DOS standard output.
+// The emulated DOS standard output, and its route (see stdout_route.h).
 #include <errno.h>
 #include <unistd.h>
 
 #include <qorn/pc/stdout.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "pc/backend/terminal_signals.h"
 #include "pc/formatted_text.h"
+#include "pc/machine.h"
 #include "pc/stdout_route.h"
 
 namespace qorn::pc {
+namespace detail {
 namespace {
-detail::TeletypeSink teletype_sink = nullptr;
-int write_error = 0;  // the first failure writing fd 1, reported when the program ends
 
-void note_write_error() {
-  if (write_error == 0) write_error = errno != 0 ? errno : EIO;
+StdoutRoute& route() {
+  return pc().stdout_route;
 }
 
-// Output that could not be written (a full disk, a closed pipe with SIGPIPE ignored) must
-// not end as a success. Registered before main, so it runs after the exit handlers that
-// give the terminal back.
-void check_stdout_at_exit() {
+void note_write_error(int error) {
+  if (route().write_error == 0) route().write_error = error != 0 ? error : EIO;
+}
+
+}  // namespace
+
+void HeldOutput::append(const char* bytes, std::size_t count) {
+  std::size_t size = size_.load();
+  if (count > capacity_ - size) {
+    std::size_t capacity = std::max<std::size_t>(4096, 2 * (size + count));
+    char* fresh = new char[capacity];
+    char* old = data_.load();
+    if (size > 0) std::memcpy(fresh, old, size);
+    // The handler follows the new buffer before the old one is freed.
+    data_.store(fresh);
+    capacity_ = capacity;
+    delete[] old;
+  }
+  std::memcpy(data_.load() + size, bytes, count);
+  size_.store(size + count);
+}
+
+bool HeldOutput::write_out() {
+  const char* bytes = data_.load();
+  std::size_t left = size_.load();
+  bool written = true;
+  while (left > 0) {
+    ssize_t n = ::write(1, bytes, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      written = false;
+      break;
+    }
+    bytes += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  size_.store(0);
+  return written;
+}
+
+void route_stdout_to_screen(TeletypeSink sink) {
+  if (!route().sink && !route().hold) dos_flush();
+  route().hold = false;
+  route().sink = sink;
+}
+
+void route_stdout_held() {
+  if (!route().sink && !route().hold) dos_flush();
+  route().sink = nullptr;
+  route().hold = true;
+}
+
+void route_stdout_direct() {
+  write_held_stdout_now();
+  route().sink = nullptr;
+  route().hold = false;
+}
+
+void write_held_stdout_now() {
+  // A signal's way out writes what is held as well: not both.
+  BlockAsyncSignals hold;
+  if (!route().held.empty() && !route().held.write_out()) note_write_error(errno);
+}
+
+void write_held_stdout_from_signal() {
+  int saved_errno = errno;
+  pc().stdout_route.held.write_out();
+  errno = saved_errno;
+}
+
+void check_stdout_written() {
   errno = 0;
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) note_write_error();
-  if (write_error == 0) return;
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) note_write_error(errno);
+  if (route().write_error == 0) return;
   std::fprintf(stderr, "%s: write error: %s\n", program_invocation_short_name,
-               std::strerror(write_error));
+               std::strerror(route().write_error));
   ::_exit(1);
 }
 
-[[maybe_unused]] const bool check_registered = std::atexit(check_stdout_at_exit) == 0;
-}  // namespace
-
-void detail::set_teletype_sink(TeletypeSink sink) {
-  if (!teletype_sink) std::fflush(stdout);
-  teletype_sink = sink;
-}
+}  // namespace detail
 
 void dos_write(const char* bytes, std::size_t count) {
   if (!bytes || count == 0) return;
-  if (teletype_sink)
-    teletype_sink(bytes, count);
+  detail::StdoutRoute& route = detail::route();
+  if (route.sink)
+    route.sink(bytes, count);
+  else if (route.hold)
+    route.held.append(bytes, count);
   else if (std::fwrite(bytes, 1, count, stdout) != count)
-    note_write_error();
+    detail::note_write_error(errno);
 }
 
 void dos_flush() {
-  if (!teletype_sink && std::fflush(stdout) != 0) note_write_error();
+  detail::StdoutRoute& route = detail::route();
+  if (!route.sink && !route.hold && std::fflush(stdout) != 0) detail::note_write_error(errno);
 }
 
 int dos_printf(const char* format, ...) {

@@ -1,21 +1,26 @@
 // The test API of the in-memory screen and keyboard.
 #include <qorn/pc/headless.h>
 
+#include "pc/active_page_dump.h"
 #include "pc/backend/headless_backend.h"
-#include "pc/keymap.h"
+#include "pc/base/key_table.h"
 #include "pc/machine.h"
-#include "pc/screen_text.h"
 
 namespace qorn::pc::headless {
 namespace {
 
 using detail::HeadlessBackend;
 
+// The machine's back end when it is an in-memory one, or nullptr.
+HeadlessBackend* current_backend() {
+  return dynamic_cast<HeadlessBackend*>(detail::machine().backend.get());
+}
+
 HeadlessBackend& backend() {
-  HeadlessBackend* current = detail::headless_backend();
+  HeadlessBackend* current = current_backend();
   if (!current) {
     install();
-    current = detail::headless_backend();
+    current = current_backend();
   }
   return *current;
 }
@@ -45,7 +50,12 @@ void push_keys(std::initializer_list<std::uint16_t> bios_words) {
 
 void push_text(const char* text) {
   if (!text) return;
-  for (; *text; ++text) push_key(detail::bios_word_for_byte(static_cast<std::uint8_t>(*text)));
+  for (; *text; ++text) {
+    // Bytes beyond ASCII are code-page-437 characters, typed as the PC types them on the
+    // numeric pad: the character alone.
+    const auto byte = static_cast<std::uint8_t>(*text);
+    push_key(byte < 0x80 ? detail::terminal_byte_word(byte) : detail::bios_word(0, byte));
+  }
 }
 
 void push_idle(int polls) {
@@ -61,6 +71,11 @@ void push_mouse(int col, int row, std::uint8_t buttons) {
   item.mouse.row = row;
   item.mouse.buttons = buttons;
   backend().queue.push_back(item);
+  backend().mouse_present = true;
+}
+
+void set_mouse_present(bool present) {
+  backend().mouse_present = present;
 }
 
 std::size_t pending_input() {

@@ -2,6 +2,7 @@
 #include <sched.h>
 
 #include "pc/machine.h"
+#include "pc/mouse_driver.h"
 
 namespace qorn::pc {
 namespace {
@@ -41,10 +42,8 @@ int int86(int intno, REGS* in, REGS* out) {
       multitasker_interrupt(regs);
       break;
     case 0x33:
-      if (detail::MouseInterrupt service = detail::mouse_interrupt()) {
-        detail::live_machine();
-        service(regs);
-      }
+      // The driver takes the display itself, and only when there is a mouse to report.
+      detail::mouse_driver_interrupt(regs);
       break;
     default:
       break;

@@ -1,4 +1,5 @@
 // Interrupt 16h: the keyboard BIOS over the keyboard buffer of BIOS words.
+#include "pc/base/key_table.h"
 #include "pc/machine.h"
 
 namespace qorn::pc::detail {
@@ -6,14 +7,42 @@ namespace {
 
 constexpr std::uint8_t caps_lock = 0x40;
 constexpr std::uint8_t insert = 0x80;
-constexpr int poll_slice_ms = 10;
 
-bool is_letter_key(std::uint16_t word) {
-  std::uint8_t c = static_cast<std::uint8_t>(word);
-  std::uint8_t scan = static_cast<std::uint8_t>(word >> 8);
-  bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-  return letter && ((scan >= 0x10 && scan <= 0x19) || (scan >= 0x1E && scan <= 0x26) ||
-                    (scan >= 0x2C && scan <= 0x32));
+// A program polling for a key in a loop with nothing else to do must not wake the host a
+// hundred times a second, nor starve its own idle work. The first empty polls in a row wait a
+// short slice; once the loop has spun a while, each waits for the next beat of a steady
+// clock a little faster than the PC's (18.2 ticks a second), so that an idle hook runs at
+// least as often as the PC's timer ticked even when a turn of the loop runs late, and the
+// host wakes fewer than 20 times a second. Keys end any wait at once. A program that waits
+// on its own between polls (delay) gets no wait added; one that works between polls longer
+// than a loop's own cost is not spinning, and gets the short slice.
+constexpr int kShortSliceMs = 10;
+constexpr int kShortSlices = 5;
+constexpr auto kBeat = std::chrono::milliseconds(53);
+constexpr auto kSpinGap = std::chrono::milliseconds(2);
+
+// Milliseconds from `now` to the next beat, at least 1.
+int until_next_beat(std::chrono::steady_clock::time_point now) {
+  using namespace std::chrono;
+  const auto into_beat = now.time_since_epoch() % kBeat;
+  return static_cast<int>(ceil<milliseconds>(kBeat - into_beat).count());
+}
+
+// How long this poll, which finds the buffer empty, may wait for input.
+int empty_poll_wait(Machine& m) {
+  const bool waited = m.program_waited;
+  m.program_waited = false;
+  if (waited) {
+    m.empty_polls = 0;
+    return 0;
+  }
+  const auto now = std::chrono::steady_clock::now();
+  if (now - m.last_poll_end > kSpinGap) m.empty_polls = 0;
+  if (m.empty_polls < kShortSlices) {
+    ++m.empty_polls;
+    return kShortSliceMs;
+  }
+  return until_next_beat(now);
 }
 
 // Keys the original keyboard services never give: F11, F12 and the combinations that only the
@@ -35,9 +64,12 @@ std::uint16_t as_original(std::uint16_t word) {
 // An empty buffer costs one wait on the back end: it answers at once when input is there.
 bool key_waiting(Machine& m, bool enhanced) {
   if (!enhanced) drop_enhanced(m);
-  if (!m.keys.empty()) return true;
-  wait_for_input(poll_slice_ms);
-  if (!enhanced) drop_enhanced(m);
+  if (m.keys.empty()) {
+    wait_for_input(empty_poll_wait(m));
+    if (!enhanced) drop_enhanced(m);
+  }
+  if (!m.keys.empty()) m.empty_polls = 0;
+  m.last_poll_end = std::chrono::steady_clock::now();
   return !m.keys.empty();
 }
 

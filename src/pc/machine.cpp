@@ -1,5 +1,5 @@
-// The machine's life: lazy start on the first use of the screen or keyboard, the
-// picture brought up to date before every wait, and the display given back at exit.
+// The machine's life: its owner, lazy start on the first use of the screen or
+// keyboard, the picture brought up to date before every wait, and the one way out.
 #include "pc/machine.h"
 
 #include <errno.h>
@@ -13,17 +13,12 @@
 #include <qorn/pc/stdout.h>
 
 #include "pc/backend/headless_backend.h"
+#include "pc/backend/terminal_session.h"
+#include "pc/mouse_driver.h"
 #include "pc/stdout_route.h"
 
 namespace qorn::pc::detail {
 namespace {
-
-MouseInterrupt mouse_service = nullptr;
-MouseSink mouse_sink = nullptr;
-// Standard output redirected to a file gets what was printed before each wait for a key,
-// so a Ctrl-C loses none of it. A pipe keeps it until the end: its reader may well write
-// to this same terminal, over the picture.
-bool stdout_is_file = false;
 
 void teletype_sink(const char* bytes, std::size_t count) {
   Machine& m = machine();
@@ -36,19 +31,12 @@ void teletype_sink(const char* bytes, std::size_t count) {
 }
 
 // The back end closed, then standard output back to fd 1: the display is the host's again.
-// In that order, because going back to fd 1 flushes what is waiting for it, and a pipe's
+// In that order, because going back to fd 1 writes what was held for it, and a pipe's
 // reader writing to this terminal must do so after the picture is gone, not into it.
-void go_dark(Machine& m) {
+void close_display(Machine& m) {
   m.live = false;
   if (m.backend) m.backend->close();
-  set_teletype_sink(nullptr);
-}
-
-void give_back_display() {
-  Machine& m = machine();
-  if (!m.live) return;
-  present();
-  go_dark(m);
+  route_stdout_direct();
 }
 
 // The active page as the back end shows it, the cells still in video memory.
@@ -82,29 +70,51 @@ bool same_frame(const ScreenImage& a, const ScreenImage& b) {
 void go_live(Machine& m) {
   m.live = true;
   struct stat out {};
-  stdout_is_file = ::fstat(1, &out) == 0 && S_ISREG(out.st_mode);
-  if (!m.exit_hook_registered) {
-    std::atexit(give_back_display);
-    m.exit_hook_registered = true;
-  }
+  pc().stdout_route.fd1_is_file = ::fstat(1, &out) == 0 && S_ISREG(out.st_mode);
+  // A signal's way out gives the terminal back, then this.
+  set_session_exit_hook(write_held_stdout_from_signal);
   refresh_stdout_route();
 }
 
 }  // namespace
 
+Pc& pc() {
+  static Pc* owner = [] {
+    Pc* fresh = new Pc;
+    reset_state(fresh->machine);
+    std::atexit(shut_down);
+    return fresh;
+  }();
+  return *owner;
+}
+
+void shut_down() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  Machine& m = machine();
+  if (m.live) {
+    present();
+    close_display(m);
+  }
+  route_stdout_direct();
+  check_stdout_written();
+}
+
 void refresh_stdout_route() {
   Machine& m = machine();
-  bool on_screen = m.live && m.backend && m.backend->owns_stdout();
-  set_teletype_sink(on_screen ? teletype_sink : nullptr);
+  if (!m.live || !m.backend)
+    route_stdout_direct();
+  else if (m.backend->owns_stdout())
+    route_stdout_to_screen(teletype_sink);
+  else if (m.backend->holds_stdout())
+    route_stdout_held();
+  else
+    route_stdout_direct();
 }
 
 Machine& machine() {
-  static Machine m = [] {
-    Machine fresh;
-    reset_state(fresh);
-    return fresh;
-  }();
-  return m;
+  return pc().machine;
 }
 
 Machine& live_machine() {
@@ -118,7 +128,8 @@ Machine& live_machine() {
   }
   if (!m.backend || !m.backend->open()) {
     std::fflush(stdout);
-    std::fprintf(stderr, "%s: needs a terminal for its screen and keyboard; none is available.\n",
+    std::fprintf(stderr,
+                 "%s: needs a terminal for its screen and keyboard, and has none it can use.\n",
                  program_invocation_short_name);
     std::exit(1);
   }
@@ -129,7 +140,7 @@ Machine& live_machine() {
 
 void attach_backend(std::unique_ptr<Backend> backend, bool virtual_time) {
   Machine& m = machine();
-  if (m.live) go_dark(m);
+  if (m.live) close_display(m);
   m.backend = std::move(backend);
   m.virtual_time = virtual_time;
   m.presented.valid = false;
@@ -146,7 +157,11 @@ void present() {
   // again.
   if (last.valid && !m.screen_touched) return;
   m.screen_touched = false;
-  const ScreenImage image = screen_image(m);
+  ScreenImage image = screen_image(m);
+  // The mouse cursor is drawn over a copy: video memory never holds it. (The copy is never
+  // destroyed: the exit handlers present the last picture after static destructors ran.)
+  static auto* with_mouse = new std::vector<std::uint8_t>;
+  draw_mouse_cursor(image, *with_mouse);
   const std::size_t size = static_cast<std::size_t>(image.cols * image.rows * 2);
   if (last.valid && same_frame(last.image, image) &&
       std::memcmp(last.cells.data(), image.cells, size) == 0)
@@ -155,7 +170,7 @@ void present() {
   last.cells.assign(image.cells, image.cells + size);
   last.image = image;
   last.image.cells = last.cells.data();
-  m.backend->present(image);
+  m.backend->present(last.image);
 }
 
 void pump_input() {
@@ -165,15 +180,19 @@ void pump_input() {
   while (m.backend->next_event(event)) {
     if (event.kind == InputEvent::Kind::key)
       accept_keystroke(m, event.bios_word);
-    else if (mouse_sink)
-      mouse_sink(event.mouse);
+    else if (pc().mouse.sink)
+      pc().mouse.sink(event.mouse);
   }
 }
 
 bool wait_for_input(int timeout_ms) {
   Machine& m = machine();
   if (!m.live) return false;
-  if (stdout_is_file) dos_flush();
+  // Standard output redirected to a file gets what was printed before each wait for a key.
+  if (pc().stdout_route.fd1_is_file) {
+    write_held_stdout_now();
+    dos_flush();
+  }
   present();
   if (!m.backend->wait_input(timeout_ms)) return false;
   pump_input();
@@ -181,12 +200,11 @@ bool wait_for_input(int timeout_ms) {
 }
 
 void set_mouse_driver(MouseInterrupt interrupt, MouseSink sink) {
-  mouse_service = interrupt;
-  mouse_sink = sink;
+  pc().mouse = {interrupt, sink};
 }
 
 MouseInterrupt mouse_interrupt() {
-  return mouse_service;
+  return pc().mouse.interrupt;
 }
 
 void log_call(const char* format, ...) {
@@ -199,5 +217,9 @@ void log_call(const char* format, ...) {
   va_end(args);
   m.call_log.emplace_back(text);
 }
+
+// The way out is ready before main, so that it runs after every exit handler the program
+// registers.
+[[maybe_unused]] const bool way_out_ready = (pc(), true);
 
 }  // namespace qorn::pc::detail

@@ -1,11 +1,14 @@
-// The one emulated PC of the process: BIOS data area, video memory, keyboard
-// buffer, the console library's window and attribute, and the back end that shows
-// the screen and delivers input. Only src/pc/ sees this.
+// The one emulated PC of the process and its single owner: BIOS data area, video
+// memory, keyboard buffer, the console library's window and attribute, the back end that
+// shows the screen and delivers input (with the terminal session inside it), the route
+// of standard output and the mouse driver's hook, and the one way out that gives it all
+// back. Only src/pc/ sees this.
 #pragma once
 
 #include <qorn/pc/bios.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "pc/backend/backend.h"
+#include "pc/stdout_route.h"
 
 namespace qorn::pc::detail {
 
@@ -29,7 +33,12 @@ struct VideoMode {
 // The modes the machine has; nullptr for any other number.
 const VideoMode* find_mode(int number);
 
-// What the back end was last given, so that an unchanged picture is not sent again.
+// The picture the back end was last given: the one copy of the presented screen. It
+// serves to send an unchanged picture no second time, and the back end reads it (it
+// keeps a view, no copy) to draw again after a resize or a resume and to build the
+// last screen left on the terminal. The terminal writer keeps what the terminal shows
+// now, to send only changes; the terminal session keeps the last screen's text ready
+// for a signal's way out. Those are the three, one a use.
 struct PresentedImage {
   bool valid = false;
   std::vector<std::uint8_t> cells;
@@ -51,6 +60,11 @@ struct Machine {
 
   std::deque<std::uint16_t> keys;  // BIOS keyboard buffer
   bool key_click = false;
+  // How long a poll that finds no key waits (keyboard_bios.cpp): the polls in a row that
+  // found nothing, when the last poll ended, whether the program waited itself since.
+  int empty_polls = 0;
+  std::chrono::steady_clock::time_point last_poll_end;
+  bool program_waited = false;
 
   std::unique_ptr<Backend> backend;
   PresentedImage presented;
@@ -59,11 +73,36 @@ struct Machine {
   bool screen_touched = true;
   bool live = false;          // the back end is open
   bool virtual_time = false;  // headless: delay() does not sleep
-  bool exit_hook_registered = false;
 
   bool log_calls = false;
   std::deque<std::string> call_log;
 };
+
+// The mouse driver plugs in here: it serves interrupt 33h and receives the mouse reports.
+using MouseInterrupt = void (*)(REGS& regs);
+using MouseSink = void (*)(const MouseReport& report);
+struct MouseHook {
+  MouseInterrupt interrupt = nullptr;
+  MouseSink sink = nullptr;
+};
+
+// Everything of the emulated PC that must be given back at the end, in one object. Its
+// one way out is shut_down(), run once at exit; a signal's way out (in the terminal
+// session) gives the terminal back, then writes the held standard output.
+struct Pc {
+  Machine machine;
+  StdoutRoute stdout_route;
+  MouseHook mouse;
+};
+
+// The owner, created on first use (never destroyed: the way out runs at exit, after any
+// destructor could).
+Pc& pc();
+// The one way out: the last picture presented, the back end closed (the terminal given
+// back with the last screen left on it), the held standard output written, stdio flushed
+// and a failed write reported (status 1). Registered with atexit() when pc() is first
+// used; does nothing a second time.
+void shut_down();
 
 // The machine's state, started or not.
 Machine& machine();
@@ -76,7 +115,9 @@ void reset_state(Machine& m);
 // Replaces the back end (tests and the headless runner); the machine is live at once.
 void attach_backend(std::unique_ptr<Backend> backend, bool virtual_time);
 
-// Sends standard output onto the screen while it is live and the back end owns fd 1.
+// Chooses standard output's route (see stdout_route.h) from the machine's state: onto
+// the screen while it is live and the back end owns fd 1, held while the live back end is
+// a terminal, direct otherwise.
 void refresh_stdout_route();
 // Brings the back end's picture up to date (no-op before the start).
 void present();
@@ -85,9 +126,7 @@ void pump_input();
 // Waits up to timeout_ms for input, showing the picture first; true when something came in.
 bool wait_for_input(int timeout_ms);
 
-// The mouse driver plugs in here: it serves interrupt 33h and receives the mouse reports.
-using MouseInterrupt = void (*)(REGS& regs);
-using MouseSink = void (*)(const MouseReport& report);
+// Plugs the mouse driver into pc().mouse (nullptr for none).
 void set_mouse_driver(MouseInterrupt interrupt, MouseSink sink);
 MouseInterrupt mouse_interrupt();
 

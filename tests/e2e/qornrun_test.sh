@@ -14,6 +14,24 @@ grep -qF "k =  2" <<<"$screen" || fail "Ymodem not chosen: $screen"
 screen=$("$run" --keys '{Down}{Down}{Up}{Enter}' "$QORN_BIN/lufra")
 grep -qF "k =  2" <<<"$screen" || fail "arrow keys not delivered: $screen"
 
+# Scripts of any length: 22,000 keys from a file, written over lines, or on the command line.
+python3 -c "print('{Down}{Up}\n' * 11000 + 'y')" >"$E2E_TMP/keys"
+screen=$("$run" --keys-file "$E2E_TMP/keys" "$QORN_BIN/lufra") || fail "--keys-file: status $?"
+grep -qF "k =  2" <<<"$screen" || fail "long keys file not typed to its end: $screen"
+screen=$("$run" --keys "$(tr -d '\n' <"$E2E_TMP/keys")" "$QORN_BIN/lufra") ||
+  fail "long --keys: status $?"
+grep -qF "k =  2" <<<"$screen" || fail "long --keys script not typed to its end: $screen"
+screen=$(printf '{Down}\r\n' | "$run" --keys-file - --keys '{Enter}' "$QORN_BIN/lufra")
+grep -qF "k =  2" <<<"$screen" || fail "--keys-file - with CR LF lines: $screen"
+
+# A screen that cannot be written is named by its cause.
+set +e
+"$run" --keys y "$QORN_BIN/lufra" >/dev/full 2>"$E2E_TMP/err"
+status=$?
+set -e
+[[ $status == 1 ]] || fail "screen written to a full disk: status $status"
+grep -qF "write error: No space left on device" "$E2E_TMP/err" || fail "$(cat "$E2E_TMP/err")"
+
 # Colours on request.
 "$run" --ansi "$QORN_BIN/lufra" | grep -qF $'\e[0;97;44m' || fail "no colours with --ansi"
 "$run" "$QORN_BIN/lufra" | grep -qF $'\e[' && fail "escape sequences without --ansi"

@@ -30,6 +30,7 @@ grep -qF "qornrun: no PC key types the character at: ☃" "$E2E_TMP/err" || fail
 cases=(
   "--bogus $QORN_BIN/lufra|unknown option --bogus"
   "--keys|--keys needs a SCRIPT"
+  "--keys-file|--keys-file needs a FILE"
   "--idle|--idle needs a number"
   "--idle 0 $QORN_BIN/lufra|--idle needs a number from 1 to 1000000, not 0"
   "--idle 5x $QORN_BIN/lufra|--idle needs a number from 1 to 1000000, not 5x"
@@ -47,4 +48,13 @@ for case in "${cases[@]}"; do
   grep -qF "qornrun: ${case#*|}" "$E2E_TMP/err" || fail "qornrun ${case%|*}: '$(cat "$E2E_TMP/err")'"
   grep -qF "usage: qornrun" "$E2E_TMP/err" || fail "qornrun ${case%|*}: no usage line"
 done
+
+# A keys file that cannot be read is named with the reason.
+set +e
+"$run" --keys-file "$E2E_TMP/no-such-file" "$QORN_BIN/lufra" >"$E2E_TMP/out" 2>"$E2E_TMP/err"
+status=$?
+set -e
+[[ $status == 2 && ! -s $E2E_TMP/out ]] || fail "missing keys file: status $status"
+grep -qF "qornrun: cannot read the keys file $E2E_TMP/no-such-file: No such file or directory" \
+  "$E2E_TMP/err" || fail "missing keys file: '$(cat "$E2E_TMP/err")'"
 echo "PASS: qornrun's command line"

@@ -51,7 +51,7 @@ for term in xterm-256color tmux-256color screen-256color; do
   [[ $(pane_flags "$s") == "0 1" ]] || fail "$term: sornik left flags $(pane_flags "$s")"
 done
 
-# Too small a window shows a notice and still takes keys; the right size brings the
+# Too small a window shows a notice, and keys typed meanwhile wait; the right size brings the
 # picture back as the keys left it; a larger one has it at the top-left, plain around it.
 tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -s w -x 60 -y 20 \
   "env LANG=C.UTF-8 TERM=xterm-256color $QORN_BIN/lufra; echo \"[exit \$?]\"; sleep 600"

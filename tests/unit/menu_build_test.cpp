@@ -261,4 +261,61 @@ TEST_F(MenuBuild, BoxesWithoutRoomDrawNothingOutside) {
   EXPECT_TRUE(same_outside(before, screen_cells(), 5, 5, 6, 7));
 }
 
+// Which entries of the caller's list become items: what the bar and the hot keys can reach
+// and the colour each entry is drawn in, for item flag bytes with and without
+// MENU_SKIP_UNAVAILABLE. isHiliteable, which callers may ask too, must agree with the menu.
+struct EntryCase {
+  const char* name;
+  std::uint8_t flags;
+  std::uint16_t options;
+  bool selectable;
+  std::uint8_t colour;
+};
+
+void PrintTo(const EntryCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class MenuEntries : public HeadlessTestWith<EntryCase> {};
+
+TEST_P(MenuEntries, HotKeyReachesOnlySelectableEntries) {
+  const EntryCase& c = GetParam();
+  // Row 1 an ordinary item, row 2 the entry under test; interior columns 2..11 of rows 2..3.
+  const char* texts[2] = {" Alpha", " Beta"};
+  const std::int16_t hot[2] = {1, 1};
+  const std::uint8_t flags[2] = {qorn::MENU_ITEM_SELECTABLE, c.flags};
+  qorn::POPUP* pm = qorn::popup_alloc(1, 1, 12, 4, qorn::frame1, nullptr, 0, texts, hot, flags,
+                                      0x1F, 0x1C, 0x0E, 0x0C, 0x79, 0x03, 0x30, 0x0A, 1, c.options);
+  ASSERT_NE(pm, nullptr);
+  hl::push_key(kEsc);
+  EXPECT_EQ(qorn::popup_get(pm), 0);
+  EXPECT_EQ(hl::attr_at(3, 2), c.colour);   // the "e" of " Beta"
+  EXPECT_EQ(hl::attr_at(10, 2), c.colour);  // the blanks after it
+  hl::push_keys({0x3042 /* B */, kEsc});
+  EXPECT_EQ(qorn::popup_get(pm), c.selectable ? 2 : 0);
+  EXPECT_EQ(pm->count, c.selectable ? 2 : 1);
+  qorn::popup_free(pm);
+
+  EXPECT_EQ(qorn::isHiliteable(c.flags, c.options), c.selectable ? 1 : 0);
+  // Only the low byte of the item flags counts.
+  EXPECT_EQ(qorn::isHiliteable(static_cast<std::uint16_t>(0xFE00 | c.flags), c.options),
+            c.selectable ? 1 : 0);
+}
+
+constexpr std::uint16_t kSkip = qorn::MENU_SKIP_UNAVAILABLE;
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, MenuEntries,
+    ::testing::Values(EntryCase{"Selectable", 0x01, 0, true, 0x0E},
+                      EntryCase{"SelectableUnderSkip", 0x01, kSkip, true, 0x0E},
+                      EntryCase{"Unavailable", 0x02, 0, true, 0x03},
+                      EntryCase{"UnavailableUnderSkip", 0x02, kSkip, false, 0x03},
+                      EntryCase{"BothBitsUnderSkip", 0x03, kSkip, true, 0x03},
+                      EntryCase{"Plain", 0x04, 0, false, 0x0A},
+                      EntryCase{"NoBitAtAll", 0x00, 0, false, 0x0A},
+                      EntryCase{"OtherBitsMeanNothing", 0x85, kSkip, true, 0x0E},
+                      EntryCase{"UnavailableWithOtherBits", 0x86, 0, true, 0x03},
+                      EntryCase{"PlainWithOtherBits", 0xFC, 0, false, 0x0A}),
+    CaseName());
+
 }  // namespace

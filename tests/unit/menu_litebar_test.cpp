@@ -68,28 +68,8 @@ std::string box_text(int bx, int by, int len) {
   return s;
 }
 
-class LiteBar : public ::testing::Test {
- protected:
-  void SetUp() override { hl::install(); }
-};
-
-struct KeyPath {
-  const char* name;
-  std::uint16_t flags;
-  std::int16_t initial;
-  std::vector<std::uint16_t> keys;
-  std::int16_t result;
-  std::int16_t current_after;
-};
-
-void PrintTo(const KeyPath& c, std::ostream* os) {
-  *os << c.name;
-}
-
-class LiteBarKeys : public ::testing::TestWithParam<KeyPath> {
- protected:
-  void SetUp() override { hl::install(); }
-};
+class LiteBar : public HeadlessTest {};
+class LiteBarKeys : public HeadlessTestWith<KeyPath> {};
 
 TEST_P(LiteBarKeys, ResultAndBarPosition) {
   const KeyPath& c = GetParam();
@@ -124,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyPath{"Escape", 0, 1, {kEsc}, 0, 1}, KeyPath{"InitialZeroIsFirst", 0, 0, {kEnter}, 1, 1},
         KeyPath{"InitialAboveCountIsFirst", 0, 9, {kEnter}, 1, 1},
         KeyPath{"InitialFourth", 0, 4, {kEnter}, 4, 4}),
-    [](const ::testing::TestParamInfo<KeyPath>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(LiteBar, PictureWithCentredTitleAndColours) {
   qorn::LITEBAR* lb = build(0);
@@ -465,16 +445,6 @@ TEST_F(LiteBar, DesqviewReadersNeverPauseBecauseTheMenuPollsWithoutWaiting) {
   }
   qorn::_dvmajor = 0;
   qorn::litebar_free(lb);
-}
-
-TEST_F(LiteBar, IsHiliteable) {
-  EXPECT_EQ(qorn::isHiliteable(0x01, 0), 1);
-  EXPECT_EQ(qorn::isHiliteable(0x01, 0x0002), 1);
-  EXPECT_EQ(qorn::isHiliteable(0x02, 0), 1);
-  EXPECT_EQ(qorn::isHiliteable(0x02, 0x0002), 0);
-  EXPECT_EQ(qorn::isHiliteable(0x04, 0), 0);
-  EXPECT_EQ(qorn::isHiliteable(0x0104, 0), 0);  // only the low byte counts
-  EXPECT_EQ(qorn::isHiliteable(0x0301, 0x0002), 1);
 }
 
 TEST_F(LiteBar, LinksWrapAroundTheRingAndNegativesGiveTheFirst) {

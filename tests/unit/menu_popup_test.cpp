@@ -43,33 +43,12 @@ std::uint8_t row_attr(int r, int i) {
   return hl::attr_at(8 + i, 3 + r);
 }
 
-class Popup : public ::testing::Test {
- protected:
-  void SetUp() override { hl::install(); }
-};
-
-struct KeyPath {
-  const char* name;
-  std::uint16_t flags;
-  std::int16_t initial;
-  std::vector<std::uint16_t> keys;
-  std::int16_t result;
-  std::int16_t current_after;
-  const std::int16_t* hot = kHotPos;
-};
-
-void PrintTo(const KeyPath& c, std::ostream* os) {
-  *os << c.name;
-}
-
-class PopupKeys : public ::testing::TestWithParam<KeyPath> {
- protected:
-  void SetUp() override { hl::install(); }
-};
+class Popup : public HeadlessTest {};
+class PopupKeys : public HeadlessTestWith<KeyPath> {};
 
 TEST_P(PopupKeys, ResultAndBarPosition) {
   const KeyPath& c = GetParam();
-  qorn::POPUP* pm = build(c.flags, c.initial, c.hot);
+  qorn::POPUP* pm = build(c.flags, c.initial, c.hot != nullptr ? c.hot : kHotPos);
   ASSERT_NE(pm, nullptr);
   for (std::uint16_t k : c.keys) hl::push_key(k);
   EXPECT_EQ(qorn::popup_get(pm), c.result);
@@ -102,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyPath{"UnavailableHotKeyUnused0002", kLufra, 1, {0x2064, kEsc}, 0, 1, kHotWithDisabled},
         KeyPath{"InitialZeroIsFirst", kLufra, 0, {kEnter}, 1, 1},
         KeyPath{"InitialAboveCountIsFirst", kLufra, 7, {kEnter}, 1, 1}),
-    [](const ::testing::TestParamInfo<KeyPath>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(Popup, PictureOfLufrasMenu) {
   qorn::POPUP* pm = build(kLufra);

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
+#include <qorn/console.h>
 #include <qorn/pc/bios.h>
 #include <qorn/pc/conio.h>
 #include <qorn/pc/headless.h>
 #include <qorn/pc/stdout.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "pc/backend/headless_backend.h"
+#include "pc/machine.h"
 
 namespace {
 
@@ -283,6 +288,56 @@ TEST_F(Bios, TypedTextBecomesTheKeyboardsWords) {
   const std::uint16_t expected[] = {0x1E61, 0x2C5A, 0x0231, 0x0221, 0x1C0D, 0x011B,
                                     0x0F09, 0x1E01, 0x3920, 0x297E, 0x0082};
   for (std::uint16_t word : expected) EXPECT_EQ(bioskey(0), word);
+}
+
+// The in-memory back end, noting how long each poll for input may wait.
+class PacedBackend : public detail::HeadlessBackend {
+ public:
+  bool wait_input(int timeout_ms) override {
+    waits.push_back(timeout_ms);
+    return HeadlessBackend::wait_input(timeout_ms);
+  }
+  std::vector<int> waits;
+};
+
+TEST_F(Bios, EmptyPollsWaitLongerTheLongerTheLoopSpinsButNeverAfterADelay) {
+  auto owned = std::make_unique<PacedBackend>();
+  PacedBackend& backend = *owned;
+  detail::attach_backend(std::move(owned), true);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(bioskey(1), 0);
+  ASSERT_EQ(backend.waits.size(), 12u);
+  // A short slice first; then up to the next beat, never longer than a PC clock tick.
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(backend.waits[i], 10) << i;
+  for (int wait : backend.waits) EXPECT_TRUE(wait >= 1 && wait <= 54) << wait;
+
+  // A program that waits on its own between polls gets no wait on top.
+  backend.waits.clear();
+  for (int i = 0; i < 3; ++i) {
+    delay(1);
+    EXPECT_EQ(bioskey(1), 0);
+  }
+  EXPECT_EQ(backend.waits, (std::vector<int>{0, 0, 0}));
+
+  // After a key the polls start short again.
+  for (int i = 0; i < 12; ++i) bioskey(1);
+  headless::push_key(0x1E61);
+  EXPECT_EQ(bioskey(1), 0x1E61);
+  EXPECT_EQ(bioskey(0), 0x1E61);
+  backend.waits.clear();
+  EXPECT_EQ(bioskey(1), 0);
+  EXPECT_EQ(backend.waits, (std::vector<int>{10}));
+}
+
+// A key read makes the keyboard calls the original made: a waiting read service 00h alone,
+// a read without waiting one check first.
+TEST_F(Bios, AKeyReadCostsOneKeyboardCallAndACheckWithoutWaiting) {
+  headless::set_call_log(true);
+  headless::push_keys({0x1C0D, 0x1C0D});
+  EXPECT_EQ(qorn::inkey(1), 13);
+  EXPECT_EQ(headless::call_log(), (std::vector<std::string>{"bioskey(0)"}));
+  headless::clear_call_log();
+  EXPECT_EQ(qorn::inkey(0), 13);
+  EXPECT_EQ(headless::call_log(), (std::vector<std::string>{"bioskey(1)", "bioskey(0)"}));
 }
 
 TEST_F(Bios, MachineStopsATestThatWaitsForeverForAKey) {

@@ -6,7 +6,14 @@
 #include <qorn/pc/headless.h>
 #include <qorn/pc/stdout.h>
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <memory>
+#include <string>
+
+#include "pc/machine.h"
 
 namespace {
 
@@ -93,6 +100,56 @@ TEST(Present, RewritingTheSamePictureSendsNothing) {
   cputs("x");
   bioskey(1);
   EXPECT_EQ(headless::presents(), before);
+}
+
+// A back end on a terminal that fd 1 is not, as when a program's output goes into a pipe.
+// It notes whether anything had reached fd 1 (`out`) when it was closed.
+class TerminalBesideAPipe final : public Backend {
+ public:
+  explicit TerminalBesideAPipe(int out, bool& written_before_close)
+      : out_(out), written_before_close_(written_before_close) {}
+  bool open() override { return true; }
+  void close() override {
+    pollfd fd{out_, POLLIN, 0};
+    written_before_close_ = ::poll(&fd, 1, 0) > 0;
+  }
+  void present(const ScreenImage&) override {}
+  bool wait_input(int) override { return false; }
+  bool next_event(InputEvent&) override { return false; }
+  void set_mouse_reporting(bool) override {}
+  void bell() override {}
+  bool owns_stdout() const override { return false; }
+  bool holds_stdout() const override { return true; }
+
+ private:
+  int out_;
+  bool& written_before_close_;
+};
+
+TEST(StandardOutput, HeldBesideATerminalUntilTheTerminalIsGivenBack) {
+  int pipe_fds[2];
+  ASSERT_EQ(::pipe(pipe_fds), 0);
+  std::fflush(stdout);
+  const int saved_stdout = ::dup(1);
+  ::dup2(pipe_fds[1], 1);
+  bool written_before_close = true;
+  detail::attach_backend(std::make_unique<TerminalBesideAPipe>(pipe_fds[0], written_before_close),
+                         true);
+  dos_printf("k = %d", 2);
+  dos_flush();
+  bioskey(1);  // a wait for a key: the pipe still gets nothing
+  pollfd fd{pipe_fds[0], POLLIN, 0};
+  EXPECT_EQ(::poll(&fd, 1, 0), 0);
+  headless::install();  // the terminal is given back
+  std::fflush(stdout);
+  ::dup2(saved_stdout, 1);
+  ::close(saved_stdout);
+  ::close(pipe_fds[1]);
+  EXPECT_FALSE(written_before_close);
+  char text[32] = {};
+  EXPECT_EQ(::read(pipe_fds[0], text, sizeof text), 5);
+  EXPECT_EQ(std::string(text), "k = 2");
+  ::close(pipe_fds[0]);
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "pc/backend/ansi_writer.h"
-#include "pc/cp437.h"
+#include "pc/backend/narrow_glyphs.h"
+#include "pc/base/cp437.h"
 
 namespace {
 
@@ -190,6 +191,100 @@ TEST(SmallTerminal, NoticeSaysWhatIsNeeded) {
   EXPECT_NE(notice.find("60x20"), std::string::npos);
   std::string tiny = small_terminal_notice(10, 1, 80, 25);
   EXPECT_EQ(tiny.find("60x20"), std::string::npos);
+}
+
+// The notice's lines as the terminal shows them: the text between cursor moves.
+std::vector<std::string> notice_lines(const std::string& notice) {
+  std::vector<std::string> lines;
+  std::size_t at = notice.find("\x1b[2J") + 1;  // after the clearing
+  while ((at = notice.find('\x1b', at)) != std::string::npos) {
+    std::size_t end = notice.find_first_of("HJlm", at);
+    std::size_t next = notice.find('\x1b', end);
+    if (notice[end] == 'H') lines.push_back(notice.substr(end + 1, next - end - 1));
+    at = end;
+  }
+  return lines;
+}
+
+TEST(SmallTerminal, NoticeFitsAndAlwaysShowsTheSizeNeeded) {
+  struct Window {
+    int cols, rows;
+  };
+  for (Window w : {Window{20, 5}, Window{21, 5}, Window{25, 6}, Window{40, 10}, Window{60, 20},
+                   Window{79, 40}, Window{80, 3}, Window{30, 2}}) {
+    SCOPED_TRACE(std::to_string(w.cols) + "x" + std::to_string(w.rows));
+    std::vector<std::string> lines = notice_lines(small_terminal_notice(w.cols, w.rows, 80, 25));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_LE(lines.size(), static_cast<std::size_t>(w.rows));
+    std::string joined;
+    for (const std::string& line : lines) {
+      EXPECT_LE(line.size(), static_cast<std::size_t>(w.cols)) << line;
+      joined += line + ' ';
+    }
+    EXPECT_NE(joined.find("80x25"), std::string::npos) << joined;
+  }
+  // Where there is room, the whole text in three sentences.
+  EXPECT_EQ(notice_lines(small_terminal_notice(40, 10, 80, 25)),
+            (std::vector<std::string>{"This program needs a terminal of at", "least 80x25.",
+                                      "This one is 40x10.", "Please enlarge the window."}));
+}
+
+TEST(FewerColours, BrightAsBoldOnEightAndReverseVideoOnNone) {
+  struct Case {
+    std::uint8_t attribute;
+    int colours;
+    const char* sgr;  // what a first update draws the cell with
+  };
+  const Case cases[] = {
+      {0x1F, 256, "\x1b[0;97;44m"}, {0x1F, 16, "\x1b[0;97;44m"}, {0x1F, 8, "\x1b[0;37;44;1m"},
+      {0x9E, 8, "\x1b[0;33;44;1m"}, {0x17, 8, "\x1b[0;37;44m"},  {0x1F, 0, "\x1b[0;1;7m"},
+      {0x07, 0, "\x1b[0m"},         {0x70, 0, "\x1b[0;7m"},      {0x0F, 2, "\x1b[0;1m"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.attribute) + " in " + std::to_string(c.colours));
+    Screen s(1, 1);
+    s.put(0, 0, "x", c.attribute);
+    AnsiWriter writer(TerminalCaps{c.colours, true});
+    EXPECT_EQ(writer.update(s.view()), std::string("\x1b[?25l\x1b[0m\x1b[H\x1b[2J") + c.sgr + "x");
+  }
+  // Changes between cells switch bold and reverse video off again.
+  Screen s(2, 1);
+  s.put(0, 0, "a", 0x1F);
+  s.put(0, 1, "b", 0x07);
+  EXPECT_NE(AnsiWriter(TerminalCaps{8, true}).update(s.view()).find("\x1b[22;40mb"),
+            std::string::npos);
+  EXPECT_NE(AnsiWriter(TerminalCaps{0, true}).update(s.view()).find("\x1b[22;27mb"),
+            std::string::npos);
+}
+
+TEST(NarrowGlyphs, LinesInTheDecSetOtherGlyphsInAscii) {
+  Screen s(8, 2);
+  s.put(0, 0,
+        "\xC9\xCD\xBB"
+        "A\x82\xB3\xC4",
+        0x07);                        // ╔═╗Aé│─
+  s.put(1, 0, "\x10\xDB\xF8", 0x07);  // ►█°
+  AnsiWriter writer(TerminalCaps{256, false});
+  std::string out = writer.update(s.view());
+  EXPECT_NE(out.find("\x1b(0lqk\x1b(BAe\x1b(0xq\x1b(B"), std::string::npos) << out;
+  EXPECT_NE(out.find(">#o"), std::string::npos) << out;
+  std::string last = final_screen_text(s.view(), TerminalCaps{256, false});
+  EXPECT_EQ(last, "\x1b(0lqk\x1b(BAe\x1b(0xq\x1b(B\r\n>#o\r\n");
+  for (const std::string& text : {out, last})
+    for (char c : text) EXPECT_LT(static_cast<unsigned char>(c), 0x80) << text;
+
+  // Every box piece has a DEC glyph, and nothing else does but the shades.
+  for (int byte = 0; byte < 256; ++byte) {
+    char dec = dec_graphics_glyph(static_cast<std::uint8_t>(byte));
+    bool piece = byte >= 0xB3 && byte <= 0xDA;
+    bool shade = byte >= 0xB0 && byte <= 0xB2;
+    EXPECT_EQ(dec != 0, piece || shade) << byte;
+    if (dec != 0) {
+      EXPECT_NE(std::string("ajklmnqtuvwx").find(dec), std::string::npos) << byte;
+    }
+    char ascii = ascii_stand_in(static_cast<std::uint8_t>(byte));
+    EXPECT_TRUE(ascii >= 0x20 && ascii < 0x7F) << byte;
+  }
 }
 
 }  // namespace

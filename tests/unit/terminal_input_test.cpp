@@ -140,6 +140,10 @@ const std::vector<KeyCase> kKeyCases = {
     {"Alt-F12", "\x1b[24;3~", {0x8C00}},
     {"Esc-prefixed Alt-F1", "\x1b\x1bOP", {0x6800}},
     {"xterm Ctrl-Enter", "\x1b[27;5;13~", {0x1C0A}},
+    {"CSI u Ctrl-Tab", "\x1b[9;5u", {0x9400}},
+    {"CSI u Alt-Enter", "\x1b[13;3u", {0x1C00}},
+    {"CSI u Ctrl-Space", "\x1b[32;5u", {0x3920}},
+    {"CSI u Ctrl-2", "\x1b[50;5u", {0x0300}},
     // Typed non-ASCII characters: their code-page-437 byte, scan code 0.
     {"e acute", "\xc3\xa9", {0x0082}},
     {"C cedilla", "\xc3\x87", {0x0080}},

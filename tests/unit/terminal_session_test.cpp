@@ -1,5 +1,5 @@
 // The terminal session's way out by a signal, on a pseudo-terminal: the terminal is given
-// back first, then the farewell prepared last is written once; a suspend writes none.
+// back first, then the last screen kept last is written once; a suspend writes none.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -9,8 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <functional>
 #include <string>
 
+#include "pc/backend/terminal_cursor_shape.h"
 #include "pc/backend/terminal_session.h"
 
 namespace {
@@ -24,9 +28,12 @@ struct Ending {
   bool suspend_first;  // a Ctrl-Z (and resume) before the signal
 };
 
-// Runs a child that opens a session on a new pseudo-terminal, keeps two farewells, and
-// is ended by `ending`; returns everything the child wrote to the terminal.
-std::string run_child(const Ending& ending, int& wait_status) {
+// Runs `body` in a child that has a new pseudo-terminal as its controlling terminal and
+// opens a session on it first; when the session asks the terminal for its cursor shape,
+// `answer` is what the terminal says (by default: device attributes without the shape).
+// Returns everything the child wrote to the terminal.
+std::string run_in_session(const std::function<void(int tty)>& body, int& wait_status,
+                           const std::string& answer = "\x1b[?1;2c") {
   int master = ::posix_openpt(O_RDWR | O_NOCTTY);
   EXPECT_GE(master, 0);
   EXPECT_EQ(::grantpt(master), 0);
@@ -36,18 +43,16 @@ std::string run_child(const Ending& ending, int& wait_status) {
   if (child == 0) {
     // A session of its own, with the pseudo-terminal as its controlling terminal.
     ::setsid();
+    rlimit no_core{0, 0};
+    ::setrlimit(RLIMIT_CORE, &no_core);
     int tty = ::open(slave_name.c_str(), O_RDWR);
     std::string error;
     if (tty < 0 || !session_open(tty, error)) ::_exit(99);
-    session_keep_farewell("stale screen");
-    session_keep_farewell("last screen");
-    // Orphaned, this process group is not stopped by SIGTSTP: the handler gives the
-    // terminal back and takes it again at once, as a suspend and resume would.
-    if (ending.suspend_first) ::raise(SIGTSTP);
-    ::raise(ending.signal);
+    body(tty);
     ::_exit(98);
   }
   std::string out;
+  bool answered = answer.empty();
   char buffer[4096];
   for (;;) {
     pollfd fd{master, POLLIN, 0};
@@ -55,10 +60,28 @@ std::string run_child(const Ending& ending, int& wait_status) {
     ssize_t n = ::read(master, buffer, sizeof buffer);
     if (n <= 0) break;  // EIO once the child's side is closed
     out.append(buffer, static_cast<std::size_t>(n));
+    if (!answered && out.find("\x1bP$q q\x1b\\") != std::string::npos) {
+      answered = true;
+      EXPECT_EQ(::write(master, answer.data(), answer.size()), static_cast<ssize_t>(answer.size()));
+    }
   }
   ::waitpid(child, &wait_status, 0);
   ::close(master);
   return out;
+}
+
+// A child that keeps two last screens and is ended by `ending`.
+std::string run_child(const Ending& ending, int& wait_status) {
+  return run_in_session(
+      [&](int) {
+        session_keep_last_screen("stale screen");
+        session_keep_last_screen("last screen");
+        // Orphaned, this process group is not stopped by SIGTSTP: the handler gives the
+        // terminal back and takes it again at once, as a suspend and resume would.
+        if (ending.suspend_first) ::raise(SIGTSTP);
+        ::raise(ending.signal);
+      },
+      wait_status);
 }
 
 std::size_t count(const std::string& text, const std::string& part) {
@@ -68,8 +91,12 @@ std::size_t count(const std::string& text, const std::string& part) {
 }
 
 TEST(TerminalSession, SignalWritesLastFarewellAfterGivingTerminalBack) {
-  const Ending endings[] = {{SIGINT, false},  {SIGTERM, false}, {SIGHUP, false},
-                            {SIGSEGV, false}, {SIGABRT, false}, {SIGINT, true}};
+  const Ending endings[] = {
+      {SIGINT, false},  {SIGTERM, false},   {SIGHUP, false},  {SIGSEGV, false}, {SIGABRT, false},
+      {SIGINT, true},   {SIGQUIT, false},   {SIGPIPE, false}, {SIGUSR1, false}, {SIGUSR2, false},
+      {SIGALRM, false}, {SIGVTALRM, false}, {SIGPROF, false}, {SIGXCPU, false}, {SIGXFSZ, false},
+      {SIGBUS, false},  {SIGFPE, false},    {SIGILL, false},  {SIGTRAP, false}, {SIGSYS, false},
+      {SIGPIPE, true}};
   for (const Ending& ending : endings) {
     SCOPED_TRACE(::strsignal(ending.signal) +
                  std::string(ending.suspend_first ? " after a suspend" : ""));
@@ -79,12 +106,92 @@ TEST(TerminalSession, SignalWritesLastFarewellAfterGivingTerminalBack) {
     EXPECT_EQ(WTERMSIG(status), ending.signal);
     EXPECT_EQ(count(out, "last screen"), 1u) << out;
     EXPECT_EQ(count(out, "stale screen"), 0u) << out;
-    // The farewell comes after the last switch back to the normal screen, and ends the output.
+    // The last screen comes after the last switch back to the normal screen, and ends the output.
     std::size_t leave = out.rfind(kLeaveAlternate);
     ASSERT_NE(leave, std::string::npos) << out;
     EXPECT_EQ(out.substr(leave + sizeof kLeaveAlternate - 1), "last screen");
     EXPECT_EQ(count(out, kLeaveAlternate), ending.suspend_first ? 2u : 1u) << out;
   }
+}
+
+void own_handler(int) {}  // a handler of the program's own
+
+TEST(TerminalSession, ProgramsOwnSignalChoicesStay) {
+  // Caught or ignored before the session: the program's choice holds while it is open.
+  int status = 0;
+  std::string out = run_in_session(
+      [](int) {
+        ::signal(SIGUSR1, own_handler);
+        ::signal(SIGALRM, SIG_IGN);
+        std::string error;
+        session_close("");
+        int tty = ::open("/dev/tty", O_RDWR);
+        if (!session_open(tty, error)) ::_exit(97);
+        ::raise(SIGUSR1);
+        ::raise(SIGALRM);
+        // Set while the session is open: closing it leaves the program's handler in place.
+        ::signal(SIGUSR2, own_handler);
+        session_close("closed");
+        struct sigaction now {};
+        ::sigaction(SIGUSR2, nullptr, &now);
+        ::_exit(now.sa_handler == own_handler ? 0 : 1);
+      },
+      status);
+  ASSERT_TRUE(WIFEXITED(status)) << "status " << status << ": " << out;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(out.substr(out.size() - 6), "closed");
+}
+
+int g_hook_tty = -1;
+void hook_writes_held() {
+  ::write(g_hook_tty, "held output", 11);
+}
+
+TEST(TerminalSession, ExitHookRunsOnceTheTerminalIsGivenBack) {
+  int status = 0;
+  std::string out = run_in_session(
+      [](int tty) {
+        g_hook_tty = tty;
+        set_session_exit_hook(hook_writes_held);
+        session_keep_last_screen("last screen");
+        ::raise(SIGTERM);
+      },
+      status);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  std::size_t leave = out.rfind(kLeaveAlternate);
+  ASSERT_NE(leave, std::string::npos) << out;
+  EXPECT_EQ(out.substr(leave + sizeof kLeaveAlternate - 1), "last screenheld output");
+}
+
+TEST(TerminalSession, CursorShapeTheTerminalReportedIsPutBack) {
+  struct Case {
+    std::string answer;  // what the terminal says to the questions
+    const char* reset;   // what the way out sends
+  };
+  const Case cases[] = {
+      {"\x1bP1$r6 q\x1b\\\x1b[?1;2c", "\x1b[6 q"},  // a bar
+      {"\x1b[?1;2c", "\x1b[0 q"},                   // no DECRQSS: the default
+      {"\x1bP0$r\x1b\\\x1b[?62c", "\x1b[0 q"},      // refused
+  };
+  for (const Case& c : cases) {
+    int status = 0;
+    std::string out = run_in_session(
+        [](int) {
+          session_note_cursor_shape_changed();
+          session_close("");
+          ::_exit(0);
+        },
+        status, c.answer);
+    EXPECT_TRUE(WIFEXITED(status));
+    std::size_t leave = out.rfind(kLeaveAlternate);
+    ASSERT_NE(leave, std::string::npos) << out;
+    EXPECT_NE(out.rfind(c.reset, leave), std::string::npos) << out;
+  }
+  EXPECT_EQ(cursor_shape_from_reply("\x1bP1$r2 q\x1b\\"), 2);
+  EXPECT_EQ(cursor_shape_from_reply("\x1bP1$r q\x1b\\"), 0);
+  EXPECT_EQ(cursor_shape_from_reply("\x1bP1$r9 q\x1b\\"), -1);
+  EXPECT_EQ(cursor_shape_from_reply("\x1bP1$r2 m\x1b\\"), -1);
 }
 
 }  // namespace

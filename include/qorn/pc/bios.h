@@ -14,7 +14,9 @@
 //                 inverts the case of letter keys, Ctrl-Break (word 0000h) empties the buffer
 //                 before it is stored. The buffer has no fixed size: nothing typed is lost.
 //   15h:          AX=1000h gives up the processor briefly (the multitasker's time-slice call).
-//   33h mouse:    not installed: registers come back unchanged, so function 0 reports AX=0.
+//   33h mouse:    the mouse driver, when the display can report a mouse (its functions are
+//                 listed in src/pc/mouse_driver.h); without one function 0 reports AX=0 and
+//                 the others leave the registers unchanged.
 // Any other interrupt or service leaves the registers unchanged.
 //
 // Bad input is harmless: a mode that the machine does not have (it has 0, 1, 2, 3, 6 and 7)
@@ -51,6 +53,16 @@ inline constexpr std::uint16_t flag_carry = 0x0001;
 // service leaves them (in and out may be the same block). Returns out->x.ax.
 // A null in or out makes it do nothing and return 0.
 int int86(int intno, REGS* in, REGS* out);
+
+// The segment registers for int86x. This machine's data live in the host's memory, so the
+// memory ES points at is given as a pointer: a service that reads ES:DX reads es_base + DX.
+// (Only the mouse driver's function 09h reads it; a null es_base makes that call do nothing.)
+struct SREGS {
+  std::uint16_t es, cs, ss, ds;
+  const void* es_base;
+};
+// int86 with the segment registers of segs (which may be null: no ES memory).
+int int86x(int intno, REGS* in, REGS* out, SREGS* segs);
 
 // Byte and word access to the low memory of the machine by segment and offset:
 // the BIOS data area (0040:0000-0040:00FF, also reachable as 0000:0400-0000:04FF) and the

@@ -24,11 +24,16 @@ void install();
 
 void push_key(std::uint16_t bios_word);
 void push_keys(std::initializer_list<std::uint16_t> bios_words);
-// Each byte as the keyboard BIOS gives its key: 'a' is 1E61h, 'A' 1E41h, '\r' 1C0Dh, ESC 011Bh.
+// Each byte as the key a terminal sends it for, as the keyboard BIOS gives that key: 'a' is
+// 1E61h, 'A' 1E41h, '\r' (Enter) 1C0Dh, '\n' (Ctrl-Enter) 1C0Ah, DEL (Backspace) 0E08h, ESC
+// 011Bh; bytes 80h-FFh are code-page-437 characters, the character alone (0082h).
 void push_text(const char* text);
 void push_idle(int polls);
 void push_mouse(int col, int row, std::uint8_t buttons);  // 0-based cell; bit 0 left, 1 right
 std::size_t pending_input();                              // events not yet taken by the machine
+// Whether the screen has a mouse for the mouse driver to find (default none; push_mouse
+// says yes).
+void set_mouse_present(bool present);
 
 // The active page, 0-based; 0 outside the screen.
 std::uint8_t char_at(int col, int row);

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "pc/cp437.h"
+#include "pc/backend/narrow_glyphs.h"
+#include "pc/base/cp437.h"
 
 namespace qorn::pc::detail {
 namespace {
@@ -43,6 +44,32 @@ const std::uint8_t* cell_at(const ScreenImage& image, int row, int col) {
                            2;
 }
 
+// Breaks `text` at spaces into lines of at most `width` characters; a word longer than that
+// is cut.
+std::vector<std::string> wrap_words(const std::string& text, std::size_t width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    std::string word = text.substr(at, end - at);
+    at = end + 1;
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      lines.push_back(line);
+      line.clear();
+    }
+    if (!line.empty()) line += ' ';
+    line += word;
+    while (line.size() > width) {
+      lines.push_back(line.substr(0, width));
+      line.erase(0, width);
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
 bool is_blank(std::uint8_t character, std::uint8_t attribute, bool monochrome) {
   Rendition r = rendition_for(attribute, monochrome);
   bool empty_glyph = character == 0 || character == ' ' || character == 0xFF;
@@ -74,6 +101,42 @@ Rendition rendition_for(std::uint8_t attribute, bool monochrome) {
   return r;
 }
 
+Rendition rendition_for(std::uint8_t attribute, bool monochrome, int colours) {
+  Rendition r = rendition_for(attribute, monochrome);
+  if (colours >= 16) return r;
+  const bool bright_fg = r.fg >= 90;
+  const std::uint8_t base_fg = static_cast<std::uint8_t>(bright_fg ? r.fg - 60 : r.fg);
+  const std::uint8_t base_bg = static_cast<std::uint8_t>(r.bg >= 100 ? r.bg - 60 : r.bg);
+  if (colours >= 8) {
+    r.fg = base_fg;
+    r.bg = base_bg;
+    r.bold = bright_fg;
+    return r;
+  }
+  r.fg = 0;
+  r.bg = 0;
+  r.bold = bright_fg;
+  r.reverse = base_bg != 40;
+  return r;
+}
+
+void append_glyph(std::string& out, std::uint8_t byte, const TerminalCaps& caps, bool& line_set) {
+  if (caps.utf8) {
+    append_cp437(out, byte);
+    return;
+  }
+  char line = dec_graphics_glyph(byte);
+  if (line != 0 && !line_set) out += "\x1b(0";
+  if (line == 0) end_line_set(out, line_set);
+  line_set = line != 0;
+  out += line != 0 ? line : ascii_stand_in(byte);
+}
+
+void end_line_set(std::string& out, bool& line_set) {
+  if (line_set) out += "\x1b(B";
+  line_set = false;
+}
+
 void append_rendition(std::string& out, Rendition& pen, bool& pen_known, Rendition wanted) {
   if (pen_known && pen == wanted) return;
   out += "\x1b[";
@@ -86,13 +149,17 @@ void append_rendition(std::string& out, Rendition& pen, bool& pen_known, Renditi
   if (!pen_known) {
     // Whatever the terminal had before (bold, inverse) must not leak into the picture.
     param(0);
-    param(wanted.fg);
-    param(wanted.bg);
+    if (wanted.fg != 0) param(wanted.fg);
+    if (wanted.bg != 0) param(wanted.bg);
+    if (wanted.bold) param(1);
     if (wanted.underline) param(4);
+    if (wanted.reverse) param(7);
   } else {
-    if (pen.fg != wanted.fg) param(wanted.fg);
-    if (pen.bg != wanted.bg) param(wanted.bg);
+    if (pen.bold != wanted.bold) param(wanted.bold ? 1 : 22);
+    if (pen.fg != wanted.fg && wanted.fg != 0) param(wanted.fg);
+    if (pen.bg != wanted.bg && wanted.bg != 0) param(wanted.bg);
     if (pen.underline != wanted.underline) param(wanted.underline ? 4 : 24);
+    if (pen.reverse != wanted.reverse) param(wanted.reverse ? 7 : 27);
   }
   out += 'm';
   pen = wanted;
@@ -110,10 +177,11 @@ void AnsiWriter::move_to(std::string& out, const ScreenImage& image, int row, in
       // Rewriting the unchanged cells in between is often shorter than a move,
       // when they are drawn in the colours already set.
       std::string rewrite;
-      bool usable = pen_.known;
+      // Only in UTF-8: in the narrow glyph sets a rewrite might need a switch of sets.
+      bool usable = pen_.known && caps_.utf8;
       for (int c = col_; usable && c < col && rewrite.size() < best.size(); ++c) {
         const std::uint8_t* cell = cell_at(image, row, c);
-        if (rendition_for(cell[1], image.monochrome) != pen_.rendition) {
+        if (rendition_for(cell[1], image.monochrome, caps_.colours) != pen_.rendition) {
           usable = false;
           break;
         }
@@ -133,8 +201,9 @@ void AnsiWriter::move_to(std::string& out, const ScreenImage& image, int row, in
 void AnsiWriter::put_cell(std::string& out, const ScreenImage& image, int row, int col) {
   const std::uint8_t* cell = cell_at(image, row, col);
   move_to(out, image, row, col);
-  append_rendition(out, pen_.rendition, pen_.known, rendition_for(cell[1], image.monochrome));
-  append_cp437(out, cell[0]);
+  append_rendition(out, pen_.rendition, pen_.known,
+                   rendition_for(cell[1], image.monochrome, caps_.colours));
+  append_glyph(out, cell[0], caps_, line_set_);
   if (col + 1 >= cols_) {
     // In the last column the terminal may hold the cursor there waiting to wrap,
     // or (when wider than the picture) move on: either way, place it afresh.
@@ -202,11 +271,13 @@ std::string AnsiWriter::update(const ScreenImage& image) {
       }
     }
   }
+  // The terminal is left in the ASCII set between updates, for a notice or the way out.
+  end_line_set(out, line_set_);
   place_cursor(out, image);
   return out;
 }
 
-std::string final_screen_text(const ScreenImage& image) {
+std::string final_screen_text(const ScreenImage& image, const TerminalCaps& caps) {
   std::string out;
   if (!image.cells || image.cols <= 0 || image.rows <= 0) return out;
   int last_row = -1;
@@ -223,21 +294,23 @@ std::string final_screen_text(const ScreenImage& image) {
   }
   // The PC's plain grey on black stays in the terminal's own colours: the text left in the
   // scroll-back then reads well on a light background too, without black bands.
-  const Rendition plain{};
+  const Rendition plain = rendition_for(0x07, false, caps.colours);
   Rendition pen;
   bool pen_known = false;
+  bool line_set = false;
   for (int row = 0; row <= last_row; ++row) {
     for (int col = 0; col < row_length[static_cast<std::size_t>(row)]; ++col) {
       const std::uint8_t* cell = cell_at(image, row, col);
-      Rendition wanted = rendition_for(cell[1], image.monochrome);
+      Rendition wanted = rendition_for(cell[1], image.monochrome, caps.colours);
       if (wanted == plain) {
         if (pen_known) out += "\x1b[0m";
         pen_known = false;
       } else {
         append_rendition(out, pen, pen_known, wanted);
       }
-      append_cp437(out, cell[0]);
+      append_glyph(out, cell[0], caps, line_set);
     }
+    end_line_set(out, line_set);
     // Reset before the line ends so that colours never spill into the scroll-back.
     if (pen_known) out += "\x1b[0m";
     pen_known = false;
@@ -247,18 +320,33 @@ std::string final_screen_text(const ScreenImage& image) {
 }
 
 std::string small_terminal_notice(int cols, int rows, int need_cols, int need_rows) {
-  char lines[3][96];
-  std::snprintf(lines[0], sizeof lines[0], "This program needs a terminal of at least %dx%d.",
-                need_cols, need_rows);
-  std::snprintf(lines[1], sizeof lines[1], "This one is %dx%d.", cols, rows);
-  std::snprintf(lines[2], sizeof lines[2], "Please enlarge the window.");
+  const std::string need = std::to_string(need_cols) + 'x' + std::to_string(need_rows);
+  const std::string have = std::to_string(cols) + 'x' + std::to_string(rows);
+  const std::size_t width = static_cast<std::size_t>(std::max(cols, 1));
+  const std::size_t height = static_cast<std::size_t>(std::max(rows, 1));
+  // From the full sentences, each on lines of its own, to the fewest words that still say
+  // what is needed: the first form that fits is shown.
+  const std::vector<std::vector<std::string>> forms = {
+      {"This program needs a terminal of at least " + need + ".", "This one is " + have + ".",
+       "Please enlarge the window."},
+      {"This program needs a terminal of at least " + need + ". This one is " + have +
+       ". Please enlarge the window."},
+      {"Needs " + need + ", this is " + have + ".", "Please enlarge the window."},
+      {"Needs " + need + ", this is " + have + ". Enlarge the window."},
+      {"Needs " + need + "."},
+  };
+  std::vector<std::string> lines;
+  for (const auto& form : forms) {
+    lines.clear();
+    for (const std::string& sentence : form)
+      for (std::string& line : wrap_words(sentence, width)) lines.push_back(std::move(line));
+    if (lines.size() <= height) break;
+  }
+  if (lines.size() > height) lines.resize(height);
   std::string out = "\x1b[?25l\x1b[0m\x1b[H\x1b[2J";
-  for (int i = 0; i < 3 && i < std::max(rows, 1); ++i) {
-    std::string line = lines[i];
-    if (cols > 0 && line.size() > static_cast<std::size_t>(cols))
-      line.resize(static_cast<std::size_t>(cols));
-    out += cursor_position(i, 0);
-    out += line;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    out += cursor_position(static_cast<int>(i), 0);
+    out += lines[i];
   }
   return out;
 }

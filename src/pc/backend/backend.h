@@ -25,6 +25,9 @@ struct MouseReport {
   int col = 0;  // 0-based cell
   int row = 0;
   std::uint8_t buttons = 0;  // bit 0 left, bit 1 right, bit 2 middle: those down now
+  // Where the terminal reports pixels: the point within the cell, in eighths (0-7).
+  int sub_x = 0;
+  int sub_y = 0;
 };
 
 // One input event: a BIOS keyboard word (scan code high, character low) or a mouse report.
@@ -45,6 +48,8 @@ class Backend {
   virtual void close() = 0;
 
   // Brings the picture up to date; only what changed since the last call need be sent.
+  // The cells stay valid and unchanged until the next present() or close(), so a back end
+  // keeps a view of them, not a copy.
   virtual void present(const ScreenImage& image) = 0;
 
   // Waits at most timeout_ms for input; true when an event can be taken.
@@ -54,11 +59,16 @@ class Backend {
 
   // Mouse reporting is on only while a program uses the mouse driver.
   virtual void set_mouse_reporting(bool on) = 0;
+  // Whether the display can report a mouse at all (the mouse driver's presence test).
+  virtual bool has_mouse() const { return false; }
 
   virtual void bell() = 0;
 
   // True when the program's fd 1 is this display, so standard output belongs on the screen.
   virtual bool owns_stdout() const = 0;
+  // True when standard output elsewhere (a pipe, a file) must wait until the display is
+  // given back: the display is a terminal that the output's reader may write to as well.
+  virtual bool holds_stdout() const { return false; }
 };
 
 }  // namespace qorn::pc
@@ -67,5 +77,8 @@ namespace qorn::pc {
 
 // The real controlling terminal (/dev/tty), our own ANSI writer and input parser.
 std::unique_ptr<Backend> make_terminal_backend();
+// Whether the terminal named by TERM reports a mouse (xterm's mouse protocols); asked
+// without opening it.
+bool terminal_reports_mouse();
 
 }  // namespace qorn::pc

@@ -1,22 +1,40 @@
 // The in-memory back end and the headless runner's reading of its environment.
 #include "pc/backend/headless_backend.h"
 
+#include <errno.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "pc/machine.h"
-#include "pc/screen_text.h"
+#include "pc/backend/screen_dump.h"
 
 namespace qorn::pc::detail {
 namespace {
 
-// The runner's script: tokens separated by blanks, kXXXX a BIOS word in hex, iN N idle polls,
-// mC,R,B a mouse report.
-void parse_script(const char* script, std::deque<HeadlessBackend::Item>& queue) {
-  const char* p = script;
+// The whole of what fd holds, then fd closed; read errors end the reading.
+std::string read_all(int fd) {
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+      text.append(buffer, static_cast<std::size_t>(n));
+    } else if (n == 0 || errno != EINTR) {
+      break;
+    }
+  }
+  ::close(fd);
+  return text;
+}
+
+}  // namespace
+
+void parse_input_script(const std::string& script, std::deque<HeadlessBackend::Item>& queue) {
+  const char* p = script.c_str();
   while (*p) {
-    while (*p == ' ') ++p;
+    while (*p == ' ' || *p == '\n') ++p;
     if (!*p) break;
     char kind = *p++;
     char* end = nullptr;
@@ -36,22 +54,30 @@ void parse_script(const char* script, std::deque<HeadlessBackend::Item>& queue) 
         item.mouse.buttons = static_cast<std::uint8_t>(std::strtol(end + 1, &end, 10));
       queue.push_back(item);
     }
-    p = end && end != p ? end : p + std::strcspn(p, " ");
+    p = end && end != p ? end : p + std::strcspn(p, " \n");
   }
 }
 
-}  // namespace
-
-HeadlessBackend* headless_backend() {
-  return dynamic_cast<HeadlessBackend*>(machine().backend.get());
+void HeadlessBackend::present(const ScreenImage& image) {
+  ++presents;
+  if (!image.cells) return;
+  cells_.assign(image.cells, image.cells + static_cast<std::size_t>(image.cols * image.rows * 2));
+  image_ = image;
+  image_.cells = cells_.data();
 }
 
 void HeadlessBackend::close() {
   if (!dump_on_close) return;
-  Machine& m = machine();
-  std::string screen = dump_ansi ? screen_as_ansi(m) : screen_as_text(m);
-  std::fwrite(screen.data(), 1, screen.size(), stdout);
-  std::fflush(stdout);
+  std::string screen = dump_ansi ? image_as_ansi(image_) : image_as_text(image_);
+  errno = 0;
+  if (std::fwrite(screen.data(), 1, screen.size(), stdout) == screen.size() &&
+      std::fflush(stdout) == 0)
+    return;
+  // Said here, while errno still names the cause: by the time standard output is checked
+  // at the very end, only the stream's error mark is left.
+  std::fprintf(stderr, "%s: write error: %s\n", program_invocation_short_name,
+               std::strerror(errno != 0 ? errno : EIO));
+  std::_Exit(1);
 }
 
 bool HeadlessBackend::wait_input(int) {
@@ -89,7 +115,20 @@ std::unique_ptr<Backend> make_headless_from_environment() {
   const char* on = std::getenv("QORN_HEADLESS");
   if (!on || std::strcmp(on, "1") != 0) return nullptr;
   auto backend = std::make_unique<HeadlessBackend>();
-  if (const char* script = std::getenv("QORN_HEADLESS_INPUT")) parse_script(script, backend->queue);
+  if (const char* fd_text = std::getenv("QORN_HEADLESS_INPUT_FD")) {
+    char* end = nullptr;
+    long fd = std::strtol(fd_text, &end, 10);
+    const bool valid = end != fd_text && *end == 0 && fd >= 0 && fd <= 1 << 20;
+    // Read once: a program this one starts must not take the number for its own script,
+    // when by then it may name another file.
+    ::unsetenv("QORN_HEADLESS_INPUT_FD");
+    if (valid) parse_input_script(read_all(static_cast<int>(fd)), backend->queue);
+  } else if (const char* script = std::getenv("QORN_HEADLESS_INPUT")) {
+    parse_input_script(script, backend->queue);
+  }
+  // A script with mouse reports is run on a machine with a mouse.
+  for (const HeadlessBackend::Item& item : backend->queue)
+    if (item.kind == HeadlessBackend::Item::Kind::mouse) backend->mouse_present = true;
   backend->when_starved = HeadlessBackend::WhenStarved::exit_program;
   backend->starve_limit = 1;
   if (const char* limit = std::getenv("QORN_HEADLESS_IDLE")) {

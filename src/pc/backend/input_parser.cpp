@@ -1,10 +1,10 @@
+// Terminal bytes to BIOS key words and mouse reports, keys looked up in the one key table.
 #include "pc/backend/input_parser.h"
 
-#include <cctype>
 #include <vector>
 
-#include "pc/cp437.h"
-#include "pc/keymap.h"
+#include "pc/base/cp437.h"
+#include "pc/base/key_table.h"
 
 namespace qorn::pc::detail {
 namespace {
@@ -15,92 +15,51 @@ constexpr int kAlt = 2;
 constexpr int kCtrl = 4;
 constexpr int kMeta = 8;
 
-std::uint16_t word(int scan, int character) {
-  return static_cast<std::uint16_t>(((scan & 0xFF) << 8) | (character & 0xFF));
+Modifiers modifiers(int mods) {
+  return {(mods & kShift) != 0, (mods & kCtrl) != 0, (mods & (kAlt | kMeta)) != 0};
 }
 
-// Ctrl with a key that types a printable character; 0 when the PC has no such word.
-std::uint16_t word_for_ctrl_ascii(std::uint8_t c) {
-  if (std::isalpha(c)) {
-    int lower = std::tolower(c);
-    return word(ascii_scan_code(static_cast<std::uint8_t>(lower)), lower - 'a' + 1);
-  }
-  switch (c) {
-    case '2':
-    case '@':
-    case ' ':
-      return 0x0300;
-    case '6':
-    case '^':
-      return 0x071E;
-    case '-':
-    case '_':
-      return 0x0C1F;
-    case '[':
-      return 0x1A1B;
-    case ']':
-      return 0x1B1D;
-    case '\\':
-      return 0x2B1C;
-    default:
-      return 0;
-  }
-}
-
-bool has_alt(int mods) {
-  return (mods & (kAlt | kMeta)) != 0;
-}
-
-std::uint16_t word_for_cursor(CursorKey key, int mods) {
-  return cursor_key_word(key, (mods & kCtrl) != 0, has_alt(mods));
+std::uint16_t word_for_cursor(Key key, int mods) {
+  return key_word(key, modifiers(mods));
 }
 
 std::uint16_t word_for_function(int number, int mods) {
-  return function_key_word(number, (mods & kShift) != 0, (mods & kCtrl) != 0, has_alt(mods));
+  return key_word(function_key(number), modifiers(mods));
 }
 
 // The final letters CSI and SS3 sequences share: the arrows, Home and End, F1-F4, and
 // rxvt's lower-case arrows, which add `rxvt_modifier`. 0 for any other letter.
 std::uint16_t word_for_final_letter(char letter, int mods, int rxvt_modifier) {
-  static constexpr CursorKey kArrows[] = {CursorKey::up, CursorKey::down, CursorKey::right,
-                                          CursorKey::left};
+  static constexpr Key kArrows[] = {Key::up, Key::down, Key::right, Key::left};
   if (letter >= 'A' && letter <= 'D') return word_for_cursor(kArrows[letter - 'A'], mods);
   if (letter >= 'a' && letter <= 'd')
     return word_for_cursor(kArrows[letter - 'a'], mods | rxvt_modifier);
-  if (letter == 'H') return word_for_cursor(CursorKey::home, mods);
-  if (letter == 'F') return word_for_cursor(CursorKey::end, mods);
+  if (letter == 'H') return word_for_cursor(Key::home, mods);
+  if (letter == 'F') return word_for_cursor(Key::end, mods);
   if (letter >= 'P' && letter <= 'S') return word_for_function(letter - 'P' + 1, mods);
   return 0;
 }
 
 // A character with xterm's modifiers, as modifyOtherKeys and CSI u report it.
 std::uint16_t word_for_modified_char(int code, int mods) {
-  bool alt = has_alt(mods);
-  bool ctrl = (mods & kCtrl) != 0;
-  bool shift = (mods & kShift) != 0;
   switch (code) {
     case 13:
-      return alt ? 0x1C00 : ctrl ? 0x1C0A : 0x1C0D;
+      return key_word(Key::enter, modifiers(mods));
     case 9:
-      return alt ? 0xA500 : ctrl ? 0x9400 : shift ? 0x0F00 : 0x0F09;
+      return key_word(Key::tab, modifiers(mods));
     case 27:
-      return alt ? 0x0100 : 0x011B;
+      return key_word(Key::esc, modifiers(mods));
     case 8:
     case 127:
-      return alt ? 0x0E00 : ctrl ? 0x0E7F : 0x0E08;
+      return key_word(Key::backspace, modifiers(mods));
     default:
       break;
   }
-  if (code >= 0x20 && code < 0x7F) {
-    auto c = static_cast<std::uint8_t>(code);
-    if (alt) return word_for_alt_byte(c);
-    if (ctrl) return word_for_ctrl_ascii(c);
-    if (shift && std::islower(c)) c = static_cast<std::uint8_t>(std::toupper(c));
-    return word_for_byte(c);
-  }
+  if (code >= 0x20 && code < 0x7F)
+    return char_key_word(static_cast<std::uint8_t>(code), modifiers(mods));
   if (code >= 0x80) {
     int byte = cp437_from_code_point(static_cast<char32_t>(code));
-    if (byte > 0) return word(0, byte);
+    if (byte > 0) return bios_word(0, static_cast<std::uint8_t>(byte));
   }
   return 0;
 }
@@ -127,41 +86,6 @@ int modifiers_from(const std::vector<int>& numbers, std::size_t index) {
 
 }  // namespace
 
-std::uint16_t word_for_byte(std::uint8_t byte) {
-  // A terminal sends a few keys as bytes that the keymap reads otherwise: NUL and 1Ch-1Fh
-  // are Ctrl with @, \, ], ^ and _; LF is Ctrl-Enter (and Ctrl-J); DEL is Backspace.
-  if (byte == 0x00 || (byte >= 0x1C && byte <= 0x1F))
-    return word_for_ctrl_ascii(static_cast<std::uint8_t>(byte + 0x40));
-  if (byte == 0x0A) return 0x1C0A;
-  if (byte == 0x7F) return 0x0E08;
-  return byte < 0x80 ? bios_word_for_byte(byte) : 0;
-}
-
-std::uint16_t word_for_alt_byte(std::uint8_t byte) {
-  switch (byte) {
-    case 0x08:
-    case 0x7F:
-      return 0x0E00;
-    case 0x09:
-      return 0xA500;
-    case 0x0D:
-      return 0x1C00;
-    case 0x1B:
-      return 0x0100;
-    case ' ':
-      return 0x3920;
-    default:
-      break;
-  }
-  // Alt with Ctrl-letter (ESC ^A) is still Alt and that letter.
-  if (byte >= 1 && byte <= 26) byte = static_cast<std::uint8_t>('a' + byte - 1);
-  if (byte < 0x20 || byte >= 0x7F) return 0;
-  int scan = ascii_scan_code(byte);
-  // The digit row's Alt words start at 78h for Alt-1.
-  if (scan >= 0x02 && scan <= 0x0D) return word(scan + 0x76, 0);
-  return scan ? word(scan, 0) : 0;
-}
-
 void InputParser::push_key(std::uint16_t bios_word) {
   if (bios_word == 0) return;
   InputEvent event;
@@ -170,16 +94,31 @@ void InputParser::push_key(std::uint16_t bios_word) {
   events_.push_back(event);
 }
 
-void InputParser::push_mouse(int x, int y) {
+void InputParser::set_pixel_cells(int cell_width, int cell_height) {
+  bool usable = cell_width > 0 && cell_height > 0;
+  cell_width_ = usable ? cell_width : 0;
+  cell_height_ = usable ? cell_height : 0;
+}
+
+void InputParser::push_mouse(int x, int y, bool pixels) {
   InputEvent event;
   event.kind = InputEvent::Kind::mouse;
-  event.mouse.col = x > 0 ? x - 1 : 0;
-  event.mouse.row = y > 0 ? y - 1 : 0;
+  x = x > 0 ? x - 1 : 0;  // both forms count from 1
+  y = y > 0 ? y - 1 : 0;
+  if (pixels && cell_width_ > 0) {
+    event.mouse.col = x / cell_width_;
+    event.mouse.row = y / cell_height_;
+    event.mouse.sub_x = x % cell_width_ * 8 / cell_width_;
+    event.mouse.sub_y = y % cell_height_ * 8 / cell_height_;
+  } else {
+    event.mouse.col = x;
+    event.mouse.row = y;
+  }
   event.mouse.buttons = buttons_;
   events_.push_back(event);
 }
 
-void InputParser::sgr_mouse(int code, int x, int y, bool release) {
+void InputParser::sgr_mouse(int code, int x, int y, bool release, bool x10) {
   if (code & 64) return;  // wheel and extra buttons: the PC's mouse has none
   static constexpr std::uint8_t kBit[3] = {1, 4, 2};  // left, middle, right
   int button = code & 3;
@@ -189,13 +128,14 @@ void InputParser::sgr_mouse(int code, int x, int y, bool release) {
     buttons_ = static_cast<std::uint8_t>(buttons_ & ~kBit[button]);
   else
     buttons_ = static_cast<std::uint8_t>(buttons_ | kBit[button]);
-  push_mouse(x, y);
+  // Only the SGR form carries pixels; X10's bytes are always cells.
+  push_mouse(x, y, !x10);
 }
 
 std::size_t InputParser::parse_x10_mouse(std::size_t start) {
   if (pending_.size() < start + 3) return 0;
   auto byte = [&](std::size_t i) { return static_cast<unsigned char>(pending_[start + i]); };
-  sgr_mouse(byte(0) - 32, byte(1) - 32, byte(2) - 32, false);
+  sgr_mouse(byte(0) - 32, byte(1) - 32, byte(2) - 32, false, true);
   return start + 3;
 }
 
@@ -237,35 +177,42 @@ std::size_t InputParser::parse_csi(std::size_t start, bool alt) {
       sgr_mouse(n[0], n[1], n[2], final_byte == 'm');
     return used;
   }
+  // The answer to the question whether pixel mouse reports are known: CSI ? 1016 ; Ps $ y,
+  // Ps 1 or 2 when the mode is there (set or reset), 0 when it is not.
+  if (final_byte == 'y' && intermediates == "$" && params.rfind("?1016;", 0) == 0) {
+    std::vector<int> n = parameters(params.substr(1));
+    if (n.size() == 2 && (n[1] == 1 || n[1] == 2)) pixel_offered_ = true;
+    return used;
+  }
   // Replies to queries and private forms are no keys.
   if (!intermediates.empty() || (!params.empty() && (params[0] < '0' || params[0] > ';')))
     return used;
 
   std::vector<int> n = parameters(params);
   int mods = modifiers_from(n, 1) | (alt ? kAlt : 0);
-  auto named = [&](CursorKey key, int extra) { push_key(word_for_cursor(key, mods | extra)); };
+  auto named = [&](Key key, int extra) { push_key(word_for_cursor(key, mods | extra)); };
   auto function = [&](int number, int extra) { push_key(word_for_function(number, mods | extra)); };
   auto tilde_key = [&](int extra) {
     switch (n[0]) {
       case 1:
       case 7:
-        named(CursorKey::home, extra);
+        named(Key::home, extra);
         break;
       case 2:
-        named(CursorKey::insert, extra);
+        named(Key::insert, extra);
         break;
       case 3:
-        named(CursorKey::del, extra);
+        named(Key::del, extra);
         break;
       case 4:
       case 8:
-        named(CursorKey::end, extra);
+        named(Key::end, extra);
         break;
       case 5:
-        named(CursorKey::page_up, extra);
+        named(Key::page_up, extra);
         break;
       case 6:
-        named(CursorKey::page_down, extra);
+        named(Key::page_down, extra);
         break;
       case 11:
       case 12:
@@ -299,7 +246,7 @@ std::size_t InputParser::parse_csi(std::size_t start, bool alt) {
   }
   switch (final_byte) {
     case 'Z':
-      push_key(0x0F00);
+      push_key(key_word(Key::tab, {true, false, false}));
       break;
     case '~':
       tilde_key(0);
@@ -339,11 +286,11 @@ std::size_t InputParser::parse_ss3(std::size_t start, bool alt) {
   if (std::uint16_t key = word_for_final_letter(static_cast<char>(c), mods, kCtrl))
     push_key(key);
   else if (c == 'M')
-    push_key(alt ? 0x1C00 : 0x1C0D);
+    push_key(key_word(Key::enter, {false, false, alt}));
   else if (c >= 'j' && c <= 'y')
-    push_key(word_for_byte(static_cast<std::uint8_t>(c - 0x40)));
+    push_key(terminal_byte_word(static_cast<std::uint8_t>(c - 0x40)));
   else if (c == 'X')
-    push_key(word_for_byte('='));
+    push_key(terminal_byte_word('='));
   return p + 1;
 }
 
@@ -351,7 +298,7 @@ std::size_t InputParser::parse_escape(bool final) {
   std::size_t size = pending_.size();
   if (size == 1) {
     if (!final) return 0;
-    push_key(0x011B);
+    push_key(key_word(Key::esc, {}));
     return 1;
   }
   auto b1 = static_cast<unsigned char>(pending_[1]);
@@ -359,7 +306,7 @@ std::size_t InputParser::parse_escape(bool final) {
     std::size_t used = b1 == '[' ? parse_csi(2, false) : parse_ss3(2, false);
     if (used) return used;
     if (!final) return 0;
-    if (size == 2) push_key(b1 == '[' ? 0x1A00 : 0x1800);  // Alt-[ and Alt-O typed by hand
+    if (size == 2) push_key(terminal_byte_word(b1, true));  // Alt-[ and Alt-O typed by hand
     return size;
   }
   if (b1 == 0x1B) {
@@ -370,11 +317,11 @@ std::size_t InputParser::parse_escape(bool final) {
       if (used) return used;
       if (!final) return 0;
     }
-    push_key(0x011B);
+    push_key(key_word(Key::esc, {}));
     return 1;
   }
   if (b1 < 0x80) {
-    push_key(word_for_alt_byte(b1));
+    push_key(terminal_byte_word(b1, true));
     return 2;
   }
   // Alt with a non-ASCII character: the PC has no such key, so the character alone.
@@ -402,7 +349,7 @@ std::size_t InputParser::parse_utf8(bool final) {
   char32_t code_point = lead & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
   for (std::size_t i = 1; i < length; ++i) code_point = (code_point << 6) | (at(i) & 0x3F);
   int byte = cp437_from_code_point(code_point);
-  if (byte > 0) push_key(word(0, byte));
+  if (byte > 0) push_key(bios_word(0, static_cast<std::uint8_t>(byte)));
   return length;
 }
 
@@ -410,7 +357,7 @@ std::size_t InputParser::parse_one(bool final) {
   auto lead = static_cast<unsigned char>(pending_[0]);
   if (lead == 0x1B) return parse_escape(final);
   if (lead < 0x80) {
-    push_key(word_for_byte(lead));
+    push_key(terminal_byte_word(lead));
     return 1;
   }
   return parse_utf8(final);

@@ -20,6 +20,7 @@
 #include "pc/backend/ansi_writer.h"
 #include "pc/backend/backend.h"
 #include "pc/backend/input_parser.h"
+#include "pc/backend/terminal_caps.h"
 #include "pc/backend/terminal_session.h"
 
 namespace qorn::pc {
@@ -27,11 +28,25 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How long an Esc waits for the rest of a sequence before it counts as the key.
-constexpr auto kEscapeDelay = std::chrono::milliseconds(25);
+// How long an Esc waits for the rest of a sequence before it counts as the key: ESCDELAY
+// milliseconds, as curses programs take it (a slow link needs more), else a short default,
+// which a person pressing Esc does not notice.
+constexpr int kDefaultEscapeDelayMs = 25;
+constexpr int kLongestEscapeDelayMs = 10000;
 
-class TerminalBackend;
-TerminalBackend* g_live = nullptr;
+std::chrono::milliseconds escape_delay_from_environment() {
+  const char* text = std::getenv("ESCDELAY");
+  if (!text || !*text) return std::chrono::milliseconds(kDefaultEscapeDelayMs);
+  char* end = nullptr;
+  errno = 0;
+  long ms = std::strtol(text, &end, 10);
+  if (*end != 0 || errno != 0 || ms < 0) return std::chrono::milliseconds(kDefaultEscapeDelayMs);
+  return std::chrono::milliseconds(std::min<long>(ms, kLongestEscapeDelayMs));
+}
+
+// How long the start of a mouse report waits for its rest, at the least: no key begins that
+// way, and a slow link may cut a report anywhere.
+constexpr auto kMouseReportDelay = std::chrono::milliseconds(500);
 
 class TerminalBackend final : public Backend {
  public:
@@ -45,16 +60,29 @@ class TerminalBackend final : public Backend {
   void set_mouse_reporting(bool on) override;
   void bell() override;
   bool owns_stdout() const override { return owns_stdout_; }
+  bool has_mouse() const override { return terminal_reports_mouse(); }
+  bool holds_stdout() const override { return true; }
 
  private:
   void read_size();
+  void use_pixel_reports();
   void redraw();
   void take_wakeups();
+  // Keys typed while the session asked the terminal its cursor shape.
+  void take_early_input();
   void read_terminal(short poll_events);
   bool fits() const { return term_cols_ >= image_.cols && term_rows_ >= image_.rows; }
+  // While the terminal is too small for the picture, keys wait (unread in the terminal, or
+  // in the parser's queue): the user cannot see what they would choose.
+  bool holding_keys() const { return !fits(); }
   // Bytes held back (an Esc, half a sequence) have waited long enough for the rest.
+  Clock::duration partial_delay() const {
+    if (parser_.partial_is_mouse_report())
+      return std::max<Clock::duration>(escape_delay_, kMouseReportDelay);
+    return escape_delay_;
+  }
   bool partial_expired() const {
-    return parser_.has_partial() && Clock::now() >= partial_since_ + kEscapeDelay;
+    return parser_.has_partial() && Clock::now() >= partial_since_ + partial_delay();
   }
 
   int tty_ = -1;
@@ -63,21 +91,23 @@ class TerminalBackend final : public Backend {
   bool hung_up_ = false;
   detail::AnsiWriter writer_;
   detail::InputParser parser_;
-  std::vector<std::uint8_t> cells_;
-  ScreenImage image_;  // the picture the program last presented; cells point into cells_
+  // The picture the program last presented, a view of the caller's copy (see present()).
+  ScreenImage image_;
   bool have_image_ = false;
   int term_cols_ = 0;
   int term_rows_ = 0;
+  int cell_width_ = 0;  // pixels, when the terminal says
+  int cell_height_ = 0;
+  bool mouse_on_ = false;
+  bool pixel_question_asked_ = false;
+  bool pixels_on_ = false;  // mouse reports in pixels (mode 1016)
   bool notice_shown_ = false;
   Clock::time_point partial_since_;
+  std::chrono::milliseconds escape_delay_{kDefaultEscapeDelayMs};
 };
 
 long long to_ms(Clock::duration d) {
   return std::chrono::ceil<std::chrono::milliseconds>(d).count();
-}
-
-void close_at_exit() {
-  if (g_live) g_live->close();
 }
 
 bool TerminalBackend::open() {
@@ -89,6 +119,16 @@ bool TerminalBackend::open() {
     return false;
   }
   std::string error;
+  detail::TerminalCaps caps;
+  if (!detail::read_terminal_caps(std::getenv("TERM"), tty_, caps, error)) {
+    std::fprintf(stderr, "%s: cannot show its screen: %s.\n", program_invocation_short_name,
+                 error.c_str());
+    ::close(tty_);
+    tty_ = -1;
+    return false;
+  }
+  caps.utf8 = detail::locale_is_utf8();
+  writer_.set_caps(caps);
   if (!detail::session_open(tty_, error)) {
     std::fprintf(stderr, "%s: cannot use the terminal /dev/tty: %s\n",
                  program_invocation_short_name, error.c_str());
@@ -102,23 +142,22 @@ bool TerminalBackend::open() {
   open_ = true;
   hung_up_ = false;
   parser_ = detail::InputParser();
+  mouse_on_ = pixel_question_asked_ = pixels_on_ = false;
+  take_early_input();
+  escape_delay_ = escape_delay_from_environment();
   have_image_ = false;
   notice_shown_ = false;
   writer_.invalidate();
   read_size();
-  // exit() from anywhere in the program must give the terminal back too.
-  static bool registered = false;
-  if (!registered) registered = std::atexit(close_at_exit) == 0;
-  g_live = this;
   return true;
 }
 
 void TerminalBackend::close() {
   if (!open_) return;
   open_ = false;
-  if (g_live == this) g_live = nullptr;
   // What the program last showed stays above the prompt, as it would on the PC.
-  detail::session_close(have_image_ ? detail::final_screen_text(image_) : std::string());
+  detail::session_close(have_image_ ? detail::final_screen_text(image_, writer_.caps())
+                                    : std::string());
   ::close(tty_);
   tty_ = -1;
 }
@@ -128,10 +167,14 @@ void TerminalBackend::read_size() {
   if (::ioctl(tty_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
     term_cols_ = size.ws_col;
     term_rows_ = size.ws_row;
+    cell_width_ = size.ws_xpixel / size.ws_col;
+    cell_height_ = size.ws_ypixel / size.ws_row;
+    if (pixels_on_) parser_.set_pixel_cells(cell_width_, cell_height_);
   } else {
     // A terminal that will not say its size is taken to be large enough.
     term_cols_ = 1 << 15;
     term_rows_ = 1 << 15;
+    cell_width_ = cell_height_ = 0;
   }
 }
 
@@ -156,12 +199,21 @@ void TerminalBackend::redraw() {
   detail::session_write(bytes);
 }
 
+void TerminalBackend::take_early_input() {
+  const std::string early = detail::session_take_early_input();
+  if (!early.empty()) parser_.feed(early.data(), early.size());
+}
+
 void TerminalBackend::take_wakeups() {
   bool woken = detail::session_take_wakeups();
-  if (detail::session_take_terminal()) woken = true;
+  if (detail::session_take_terminal()) {
+    take_early_input();
+    woken = true;
+  }
   if (!woken) return;
   // A resize or a resume: the terminal's contents are unknown, so all is drawn again.
   read_size();
+  if (pixels_on_) detail::session_write("\x1b[?1016h");  // the resume sets only the cell modes
   writer_.invalidate();
   notice_shown_ = false;
   redraw();
@@ -169,20 +221,12 @@ void TerminalBackend::take_wakeups() {
 
 void TerminalBackend::present(const ScreenImage& image) {
   if (!open_ || !image.cells || image.cols <= 0 || image.rows <= 0) return;
-  std::size_t size =
-      static_cast<std::size_t>(image.cols) * static_cast<std::size_t>(image.rows) * 2;
-  // Only the characters and colours make the farewell; a moved cursor does not.
-  bool text_changed = !have_image_ || image.cols != image_.cols || image.rows != image_.rows ||
-                      image.monochrome != image_.monochrome ||
-                      !std::equal(image.cells, image.cells + size, cells_.begin());
-  cells_.assign(image.cells, image.cells + size);
   image_ = image;
-  image_.cells = cells_.data();
   have_image_ = true;
   take_wakeups();
   redraw();
   // Ready beforehand for a signal's way out, which may not build it.
-  if (text_changed) detail::session_keep_farewell(detail::final_screen_text(image_));
+  detail::session_keep_last_screen(detail::final_screen_text(image_, writer_.caps()));
 }
 
 void TerminalBackend::read_terminal(short poll_events) {
@@ -192,6 +236,7 @@ void TerminalBackend::read_terminal(short poll_events) {
   if (n > 0) {
     parser_.feed(buffer, static_cast<std::size_t>(n));
     if (parser_.has_partial()) partial_since_ = Clock::now();
+    use_pixel_reports();
     return;
   }
   // Nothing to read is no hang-up by itself: a Ctrl-Z between poll() and read()
@@ -211,7 +256,7 @@ bool TerminalBackend::wait_input(int timeout_ms) {
       Clock::now() + std::chrono::milliseconds(forever ? 0 : timeout_ms);
   bool polled = false;
   for (;;) {
-    if (parser_.has_event()) return true;
+    if (parser_.has_event() && !holding_keys()) return true;
     take_wakeups();
     Clock::time_point now = Clock::now();
     if (partial_expired()) {
@@ -223,19 +268,20 @@ bool TerminalBackend::wait_input(int timeout_ms) {
     if (!forever) wait = static_cast<int>(std::max<long long>(0, to_ms(deadline - now)));
     if (parser_.has_partial()) {
       int escape =
-          static_cast<int>(std::max<long long>(0, to_ms(partial_since_ + kEscapeDelay - now)));
+          static_cast<int>(std::max<long long>(0, to_ms(partial_since_ + partial_delay() - now)));
       if (wait < 0 || escape < wait) wait = escape;
     }
     // In the background (or not yet given the terminal) the keys are the shell's: a read
     // would stop the program with SIGTTIN, so only the wake-ups are watched until then.
-    bool watch_tty = !hung_up_ && detail::session_live();
+    // While keys are held they stay in the terminal's own input queue, which is bounded.
+    bool watch_tty = !hung_up_ && detail::session_live() && !holding_keys();
     pollfd fds[2] = {{watch_tty ? tty_ : -1, POLLIN, 0}, {detail::session_wakeup_fd(), POLLIN, 0}};
     int ready = ::poll(fds, 2, wait);
     polled = true;
     // The whole wait passed in silence: nothing more to look at until the next call, which
     // takes any wake-up that came in the meantime before it polls.
     if (ready == 0 && !parser_.has_partial()) return false;
-    if (ready < 0 && errno != EINTR) return parser_.has_event();
+    if (ready < 0 && errno != EINTR) return parser_.has_event() && !holding_keys();
     if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) read_terminal(fds[0].revents);
   }
 }
@@ -243,12 +289,33 @@ bool TerminalBackend::wait_input(int timeout_ms) {
 bool TerminalBackend::next_event(InputEvent& event) {
   // No read here: wait_input() takes everything the terminal has, and callers ask it
   // before they drain the events, so a read here would only double the system calls.
+  if (holding_keys()) return false;
   if (!parser_.has_event() && partial_expired()) parser_.flush();
   return parser_.next(event);
 }
 
 void TerminalBackend::set_mouse_reporting(bool on) {
-  if (open_) detail::session_set_mouse(on);
+  if (!open_) return;
+  mouse_on_ = on;
+  detail::session_set_mouse(on);
+  if (!on) {
+    pixels_on_ = false;
+    parser_.set_pixel_cells(0, 0);
+    return;
+  }
+  // Pixel reports only where the terminal confirms it knows them (DECRQM for mode 1016);
+  // the answer comes in with the input.
+  if (!pixel_question_asked_) detail::session_write("\x1b[?1016$p");
+  pixel_question_asked_ = true;
+  use_pixel_reports();
+}
+
+void TerminalBackend::use_pixel_reports() {
+  if (!mouse_on_ || pixels_on_ || !parser_.pixel_reports_offered()) return;
+  if (cell_width_ <= 0 || cell_height_ <= 0) return;  // no pixel size to reckon cells by
+  detail::session_write("\x1b[?1016h");
+  parser_.set_pixel_cells(cell_width_, cell_height_);
+  pixels_on_ = true;
 }
 
 void TerminalBackend::bell() {
@@ -256,6 +323,17 @@ void TerminalBackend::bell() {
 }
 
 }  // namespace
+
+bool terminal_reports_mouse() {
+  // Terminals without xterm's mouse reports: the Linux console (its mouse is gpm's), the
+  // plain ones and the old DEC ones.
+  const char* term = std::getenv("TERM");
+  if (!term || !*term) return false;
+  static constexpr const char* kWithout[] = {"dumb", "linux", "cons", "vt", "ansi", "unknown"};
+  for (const char* prefix : kWithout)
+    if (std::strncmp(term, prefix, std::strlen(prefix)) == 0) return false;
+  return true;
+}
 
 std::unique_ptr<Backend> make_terminal_backend() {
   return std::make_unique<TerminalBackend>();
