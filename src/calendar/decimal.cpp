@@ -13,6 +13,10 @@ number_at scan_signed_number(const char* p) {
   return n;
 }
 
+char* put_d_rare(char* out, std::int16_t value) {
+  return put_d(out, value);
+}
+
 char* put_4d_padded(char* out, std::int16_t value) {
   std::int32_t n = value;
   int width = n < 0 ? 2 : 1;

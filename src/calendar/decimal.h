@@ -90,6 +90,10 @@ inline constexpr char digit_pairs[] =
   return put_unsigned(out, static_cast<std::uint32_t>(value));
 }
 
+// put_d out of line, for the rare values of the fixed-width writers: kept out of them so
+// that they stay small enough to inline into the converters.
+char* put_d_rare(char* out, std::int16_t value);
+
 // A single digit gets a leading blank; a sign already makes two characters.
 [[gnu::always_inline]] inline char* put_2d(char* out, std::int16_t value) {
   if (value >= 0 && value < 10) {
@@ -97,12 +101,12 @@ inline constexpr char digit_pairs[] =
     out[1] = static_cast<char>('0' + value);
     return out + 2;
   }
-  return put_d(out, value);
+  return put_d_rare(out, value);
 }
 
 [[gnu::always_inline]] inline char* put_02d(char* out, std::int16_t value) {
   if (value >= 0 && value < 100) return put_pair(out, static_cast<std::uint32_t>(value));
-  return put_d(out, value);
+  return put_d_rare(out, value);
 }
 
 // "%4d" of anything but a four-digit number: blanks in front up to the width of 4.
