@@ -1,5 +1,5 @@
 # The two entry points; everything else is CMake (see README.md).
-.PHONY: all build demo test test-sanitize bench fuzz clean
+.PHONY: all build demo test test-sanitize release clang shared package bench fuzz clean
 
 all: build
 
@@ -18,6 +18,18 @@ test-sanitize:
 	cmake --build --preset sanitize
 	ctest --preset sanitize -j2
 
+# The other builds CI checks, each with its unit and install tests: Release with g++, the
+# whole tree with clang++, and libqorn.so (the build the packages come from).
+release clang shared:
+	cmake --preset $@
+	cmake --build --preset $@
+	ctest --preset $@ -j2
+
+# A .tar.gz and a .deb in build-shared/packages, from the shared build.
+package: shared
+	cpack --preset package
+	dpkg-deb -c build-shared/packages/qorn_*.deb
+
 bench: build
 	@for b in build/bench/*_bench; do [ -x "$$b" ] && "$$b"; done
 	@bash bench/startup.sh build/bin
@@ -31,4 +43,4 @@ fuzz:
 	bash fuzz/run-fuzzers.sh build-fuzz $(FUZZ_SECONDS)
 
 clean:
-	rm -rf build build-sanitize build-fuzz
+	rm -rf build build-release build-clang build-shared build-sanitize build-fuzz

@@ -2,6 +2,7 @@
 // display globals, the key readers and the multitasker pause.
 #pragma once
 
+#include <qorn/export.h>
 #include <qorn/pc/conio.h>
 
 #include <cstdint>
@@ -15,51 +16,52 @@ using TEXTSTATE = pc::text_info;
 
 // Cursor shape word of the active display page: start line in the high byte (bit 0x20 hides
 // the cursor, bits 6-7 are kept as they are), end line in the low byte.
-std::uint16_t getcursor();
-void cursor_on();   // clears the hide bit, shape kept
-void cursor_off();  // sets the hide bit, shape kept
+QORN_API std::uint16_t getcursor();
+QORN_API void cursor_on();   // clears the hide bit, shape kept
+QORN_API void cursor_off();  // sets the hide bit, shape kept
 // Places the cursor of the active page at column h, row v, counted from 0 at the screen's
 // top-left corner, whatever the text window; only the low 8 bits count, with no range check.
-void gotohv(std::int16_t h, std::int16_t v);
+QORN_API void gotohv(std::int16_t h, std::int16_t v);
 // Brings the console back to ts: mode, window, attribute and cursor, each only where it differs
 // from the state read on entry. A null ts is ignored.
-void settextinfo(const TEXTSTATE* ts);
+QORN_API void settextinfo(const TEXTSTATE* ts);
 
 // --- Display globals ---
 
 // Frame strings: eight pieces (top-left, top, top-right, right, bottom-right, bottom,
 // bottom-left, left), a 0, the title's opening and closing marks.
-extern char frame0[11];
-extern char frame1[11];
-extern char frame2[11];
-extern char framebox[11];
+extern QORN_API char frame0[11];
+extern QORN_API char frame1[11];
+extern QORN_API char frame2[11];
+extern QORN_API char framebox[11];
 // Line junctions, no terminating 0.
-extern char frame11[5];
-extern char frame12[6];
-extern char frame21[6];
-extern char frame22[5];
-extern char emptystring[16];  // fifteen blanks and a 0
+extern QORN_API char frame11[5];
+extern QORN_API char frame12[6];
+extern QORN_API char frame21[6];
+extern QORN_API char frame22[5];
+extern QORN_API char emptystring[16];  // fifteen blanks and a 0
 
-extern std::int16_t _shadowstyle;     // 28
-extern std::uint8_t _shadowchar;      // 0xB1
-extern std::uint8_t _shadowcolor;     // 0x08
-extern std::uint16_t char_attribute;  // 0
+extern QORN_API std::int16_t _shadowstyle;     // 28
+extern QORN_API std::uint8_t _shadowchar;      // 0xB1
+extern QORN_API std::uint8_t _shadowcolor;     // 0x08
+extern QORN_API std::uint16_t char_attribute;  // 0
 
 // --- Keyboard ---
 
 // Key codes: 0 no key, 1-255 a character, 256 + scan code for a key whose character is 0.
 // wait non-zero waits for a key; 0 returns 0 at once when none is waiting.
 // A Ctrl-Break (BIOS word 0000h) counts as a waiting key, so a wait ends; it reads as 256.
-std::int16_t inkey(std::uint8_t wait);
-std::int16_t inkeyc(std::uint8_t wait);    // character keys upper-cased
-std::int16_t inkeydv(std::uint8_t wait);   // DESQpause after each empty poll when _dvmajor != 0
-std::int16_t inkeycdv(std::uint8_t wait);  // both
-std::int16_t tocapkey(std::int16_t key);   // upper-cases codes 0-255, others pass
+QORN_API std::int16_t inkey(std::uint8_t wait);
+QORN_API std::int16_t inkeyc(std::uint8_t wait);  // character keys upper-cased
+// DESQpause after each empty poll when _dvmajor != 0:
+QORN_API std::int16_t inkeydv(std::uint8_t wait);
+QORN_API std::int16_t inkeycdv(std::uint8_t wait);  // both
+QORN_API std::int16_t tocapkey(std::int16_t key);   // upper-cases codes 0-255, others pass
 // Gives up the rest of the time slice (interrupt 15h, AX=1000h); on this host the process
 // yields the processor briefly.
-void DESQpause();
+QORN_API void DESQpause();
 
-extern std::uint8_t _dvmajor;  // DESQview version, 0 when none; set by the application
-extern std::uint8_t _dvminor;
+extern QORN_API std::uint8_t _dvmajor;  // DESQview version, 0 when none; set by the application
+extern QORN_API std::uint8_t _dvminor;
 
 }  // namespace qorn

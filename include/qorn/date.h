@@ -29,6 +29,8 @@
 //  - No table is ever indexed outside its bounds; the month rules per function below.
 #pragma once
 
+#include <qorn/export.h>
+
 #include <cstdint>
 
 namespace qorn {
@@ -41,44 +43,44 @@ struct ddate {
 };
 
 // Names and day counts. Days is indexed by dayofweek's result (0 = Sunday).
-extern const char* const Days[7];
-extern const char* const Months[12];
-extern const char* const MonthAbbr[12];
+extern QORN_API const char* const Days[7];
+extern QORN_API const char* const Months[12];
+extern QORN_API const char* const MonthAbbr[12];
 // Days of a common year before month m (0-based); the last entry is the year's length.
-extern const std::int16_t daylist[13];
+extern QORN_API const std::int16_t daylist[13];
 
 // ---- Leap years, existing days, month names ----
 
 // 1 when the year (short or full) is a leap year, else 0. Short years 1..99 follow the
 // four-year rule, 0 stands for 1900; 100..999 are taken literally.
-std::uint8_t isleapyear(std::int16_t year);
+QORN_API std::uint8_t isleapyear(std::int16_t year);
 
 // 1 when day da of month mo (0..11) of year yr (short or full) exists, else 0.
-std::uint8_t valid_date(std::int16_t mo, std::int16_t da, std::int16_t yr);
+QORN_API std::uint8_t valid_date(std::int16_t mo, std::int16_t da, std::int16_t yr);
 
 // The static full name of month mo (0..11), or nullptr outside that range.
-const char* monthexpand(std::int16_t mo);
+QORN_API const char* monthexpand(std::int16_t mo);
 
 // ---- ddate text forms ----
 
 // Reads a Greg-USA text of exactly the shape mm-dd-yy ('-' or '/' at characters 2
 // and 5; the year as written). nullptr for another shape, a day that does not exist,
 // a text longer than 8 characters, a number beyond 16 bits, or no memory.
-ddate* strtoddate(const char* s);
+QORN_API ddate* strtoddate(const char* s);
 
 // mm-dd-yy, each number with a leading 0 below 10 (03-07-05). The result is a 9-byte
 // block; a record whose text would need more than 8 characters (a yr of 100 or more,
 // a negative da or yr, a mo below -1) gives nullptr, as does a nullptr record or no
 // memory.
-char* ddatetostr(const ddate* dd);
+QORN_API char* ddatetostr(const ddate* dd);
 
 // "March 15, 1988" and "Mar 15, 1988" (the year is yr + 1900 in 16-bit arithmetic,
 // so a yr above 30867 wraps to a negative year). Results are 20-byte
 // blocks. nullptr for a mo outside 0..11 (there is no month name for it), for a text
 // that would not fit 19 characters (only extreme da or yr values), a nullptr record
 // or no memory.
-char* ddatetofull(const ddate* dd);
-char* ddatetoshort(const ddate* dd);
+QORN_API char* ddatetofull(const ddate* dd);
+QORN_API char* ddatetoshort(const ddate* dd);
 
 // Read a full ("March 15, 1988") or short ("Mar 15, 1988") text: the month word up to
 // the first space (any case, whole word), then the first digit run (the day), a ',',
@@ -86,8 +88,8 @@ char* ddatetoshort(const ddate* dd);
 // checked against the month. nullptr when the space, a name match, a digit run or the
 // comma is missing, when the month word is longer than 19 characters, when the day,
 // the year or the short year does not fit 16 bits, or no memory.
-ddate* fulltoddate(const char* s);
-ddate* shorttoddate(const char* s);
+QORN_API ddate* fulltoddate(const char* s);
+QORN_API ddate* shorttoddate(const char* s);
 
 // ---- Day arithmetic ----
 
@@ -96,22 +98,22 @@ ddate* shorttoddate(const char* s);
 // month 31; no table is involved, so a mo above 11 counts each month past December as
 // 31 days and a negative mo counts none. The sum wraps at 16 bits. A nullptr record
 // gives 0.
-std::int16_t dayofyear(const ddate* dd);
+QORN_API std::int16_t dayofyear(const ddate* dd);
 
 // Days of the year after the date, 0 for 31 December: the lengths of months mo..11,
 // minus da, by the same month rules (a mo above 11 counts no months, giving -da; a
 // negative mo counts each month before January as 31 days). A nullptr record gives 0.
-std::int16_t daysleft(const ddate* dd);
+QORN_API std::int16_t daysleft(const ddate* dd);
 
 // Days from a forward to b (negative when b comes first within one year). When a's
 // year is later than b's the result is daysleft(a) + dayofyear(b): give the earlier
 // date first. A nullptr record gives 0.
-std::int32_t diffddate(const ddate* a, const ddate* b);
+QORN_API std::int32_t diffddate(const ddate* a, const ddate* b);
 
 // Day of the week of a Jul-E number: 0 = Sunday .. 6 = Saturday, always an index
 // into Days. A fraction of one half or more rounds to the next day (Saturday's next
 // is Sunday, 0). NaN and infinity give 0.
-std::int16_t dayofweek(double jd);
+QORN_API std::int16_t dayofweek(double jd);
 
 // ---- Serial-day conversions (from and to Calendar) ----
 //
@@ -119,41 +121,41 @@ std::int16_t dayofweek(double jd);
 // rest, whatever the year's length, so a Cal-Cent number splits into its full year.
 
 // "%02d-%02d-%d" of month, day, year: 03-15-88, 03-15-5, 01-01-100.
-char* CaltoGreg(double x);
+QORN_API char* CaltoGreg(double x);
 // "%02d-%02d-%d" of day, month, year.
-char* CaltoGregEuro(double x);
+QORN_API char* CaltoGregEuro(double x);
 // "%4d-%02d-%02d" when the year is above 100, else "%2d-%02d-%02d": 88-03-15, " 5-03-15".
-char* CaltoGregJap(double x);
+QORN_API char* CaltoGregJap(double x);
 // The Greg texts above are nullptr when a part does not fit 16 bits, when the text
 // would need more than 19 characters (17 for CaltoGregJap), or no memory.
 
 // The Julian day number. A year part below 100 is short (1900 added) after January
 // and February have been counted as months 13 and 14 of the year before, so a short
 // year 100 in January or February stands for 1999 and from March on for the year 100.
-double CaltoJul(double x);
+QORN_API double CaltoJul(double x);
 // Short year x 1000 + day of the year; the leap day counts for isleapyear(year part).
 // A month part outside 1..12 has no day of the year: the result is 0.0 (a number that
 // isvaliddate rejects) instead of a look-up past the month table.
-double CaltoJulA(double x);
+QORN_API double CaltoJulA(double x);
 // (year part + 1900) x 1000 + day of the year; a month part outside 1..12 gives 0.0.
-double CaltoJulB(double x);
+QORN_API double CaltoJulB(double x);
 // x + 19000000 and x - 19000000.
-double CaltoCalCent(double x);
-double CalCenttoCal(double x);
+QORN_API double CaltoCalCent(double x);
+QORN_API double CalCenttoCal(double x);
 
 // Greg texts to Calendar: the numbers are read as atol reads them from characters 0,
 // 3 and 6 (year from 6 for USA and Euro, from 0 for Jap), the year as written.
 // A position past the end of the text reads 0. GregJaptoCal needs a two-character
 // year: the three-digit short year of a date after 1999 (101-01-15) moves month and
 // day one place on, where atol reads "-01" and "-15", giving 1009885 (month part 98).
-double GregtoCal(const char* s);
-double GregEurotoCal(const char* s);
-double GregJaptoCal(const char* s);
+QORN_API double GregtoCal(const char* s);
+QORN_API double GregEurotoCal(const char* s);
+QORN_API double GregJaptoCal(const char* s);
 // The same to Cal-Cent: a year below 100 gets 1900 added. GregJaptoCalCent takes a
 // year of any length (88-03-15 and 1988-03-15 both give 19880315).
-double GregtoCalCent(const char* s);
-double GregEurotoCalCent(const char* s);
-double GregJaptoCalCent(const char* s);
+QORN_API double GregtoCalCent(const char* s);
+QORN_API double GregEurotoCalCent(const char* s);
+QORN_API double GregJaptoCalCent(const char* s);
 
 // ---- Julian conversions ----
 //
@@ -167,26 +169,26 @@ double GregJaptoCalCent(const char* s);
 // nullptr when a part does not fit 16 bits, when the text would need more than 15
 // characters, or no memory. Records are nullptr under the same part rule or no memory.
 
-double JultoCal(double j);
-double JultoCalCent(double j);
-char* JultoGreg(double j);
-char* JultoGregEuro(double j);
-char* JultoGregJap(double j);
-ddate* Jultoddate(double j);
+QORN_API double JultoCal(double j);
+QORN_API double JultoCalCent(double j);
+QORN_API char* JultoGreg(double j);
+QORN_API char* JultoGregEuro(double j);
+QORN_API char* JultoGregJap(double j);
+QORN_API ddate* Jultoddate(double j);
 
-double JulAtoCal(double x);
-double JulAtoCalCent(double x);  // a year below 100 gets 1900 added
-char* JulAtoGreg(double x);
-char* JulAtoGregEuro(double x);
-char* JulAtoGregJap(double x);
-ddate* JulAtoddate(double x);
+QORN_API double JulAtoCal(double x);
+QORN_API double JulAtoCalCent(double x);  // a year below 100 gets 1900 added
+QORN_API char* JulAtoGreg(double x);
+QORN_API char* JulAtoGregEuro(double x);
+QORN_API char* JulAtoGregJap(double x);
+QORN_API ddate* JulAtoddate(double x);
 
-double JulBtoCal(double x);
-double JulBtoCalCent(double x);
-char* JulBtoGreg(double x);
-char* JulBtoGregEuro(double x);
-char* JulBtoGregJap(double x);
-ddate* JulBtoddate(double x);
+QORN_API double JulBtoCal(double x);
+QORN_API double JulBtoCalCent(double x);
+QORN_API char* JulBtoGreg(double x);
+QORN_API char* JulBtoGregEuro(double x);
+QORN_API char* JulBtoGregJap(double x);
+QORN_API ddate* JulBtoddate(double x);
 
 // ---- Validation by form code ----
 //
@@ -197,6 +199,6 @@ ddate* JulBtoddate(double x);
 //   9 ddate record    10 short text      11 full text
 // 0 as well for another code, a nullptr date, a text of more than 15 characters for
 // codes 1 to 3, and any number (digit run or double part) that does not fit 16 bits.
-std::uint8_t isvaliddate(const void* date, std::int16_t code);
+QORN_API std::uint8_t isvaliddate(const void* date, std::int16_t code);
 
 }  // namespace qorn

@@ -55,6 +55,8 @@
 // Source and destination may be the same buffer.
 #pragma once
 
+#include <qorn/export.h>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -62,7 +64,7 @@ namespace qorn {
 
 inline constexpr std::size_t date_convert_text_size = 25;
 
-std::uint8_t date_convert(const void* source, void* destination, std::int16_t stype,
-                          std::int16_t dtype);
+QORN_API std::uint8_t date_convert(const void* source, void* destination, std::int16_t stype,
+                                   std::int16_t dtype);
 
 }  // namespace qorn

@@ -48,6 +48,8 @@
 // them.
 #pragma once
 
+#include <qorn/export.h>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -56,8 +58,8 @@ namespace qorn {
 // Converts the value at source, in form stype, into form dtype at destination.
 // Returns 1 when the destination was written, 0 (destination untouched) when either
 // form number is outside 1..24 or a pointer is null.
-std::uint8_t time_convert(const void* source, void* destination, std::int16_t stype,
-                          std::int16_t dtype);
+QORN_API std::uint8_t time_convert(const void* source, void* destination, std::int16_t stype,
+                                   std::int16_t dtype);
 
 // A text destination of this many characters is large enough for every text form.
 inline constexpr std::size_t TIME_TEXT_SIZE = 31;

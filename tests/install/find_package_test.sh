@@ -1,25 +1,84 @@
 #!/usr/bin/env bash
-# Installs the built library into a scratch prefix, then builds and runs a small
-# consumer project against it, once through find_package and once through pkg-config.
+# The library used from a small project outside it (tests/install/consumer): installed, static
+# and shared, through find_package and through pkg-config; and built from the source tree with
+# add_subdirectory, which must need nothing the library itself does not (no GoogleTest).
+# The build under test gives one of the two installed packages; the other kind is built here.
 set -euo pipefail
-source_dir=$1 build_dir=$2 cmake=$3
+source_dir=$1 build_dir=$2 cmake=$3 cxx=${4:-c++}
+consumer=$source_dir/tests/install/consumer
+expected="February 29, 2000: leap"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$cmake" --install "$build_dir" --prefix "$work/prefix" >/dev/null
-"$cmake" -S "$source_dir/tests/install/consumer" -B "$work/build" -G Ninja \
-  -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
-"$cmake" --build "$work/build" >/dev/null
-out=$("$work/build/consumer")
-[ "$out" = "February 29, 2000: leap" ] || { echo "consumer printed: $out"; exit 1; }
-
-PKG_CONFIG_PATH="$work/prefix/lib/pkgconfig" pkg-config --exists qorn 2>/dev/null || {
-  if command -v pkg-config >/dev/null; then echo "pkg-config cannot find qorn"; exit 1; fi
+fail() { echo "install test: $*" >&2; exit 1; }
+configure() { "$cmake" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" "$@" >"$work/log" 2>&1 || { cat "$work/log"; fail "configure $*"; }; }
+build() { "$cmake" --build "$1" >"$work/log" 2>&1 || { cat "$work/log"; fail "build $1"; }; }
+check_output() {  # program what
+  local out
+  out=$("$1") || fail "$2: exit status $?"
+  [ "$out" = "$expected" ] || fail "$2 printed: $out"
 }
-if command -v pkg-config >/dev/null; then
-  flags=$(PKG_CONFIG_PATH="$work/prefix/lib/pkgconfig" pkg-config --cflags --libs qorn)
-  # shellcheck disable=SC2086
-  g++ "$source_dir/tests/install/consumer/consumer.cpp" $flags -o "$work/consumer-pc"
-  [ "$("$work/consumer-pc")" = "February 29, 2000: leap" ]
+
+# The two installed packages: the build under test's, and the other kind built from source
+# without optimisation (only the library), which is quicker.
+"$cmake" --install "$build_dir" --prefix "$work/own" >/dev/null
+if [ -n "$(find "$work/own" -name 'libqorn.so*' -print -quit)" ]; then
+  own=shared other=static other_shared=OFF
+else
+  own=static other=shared other_shared=ON
 fi
-echo "install ok"
+configure -S "$source_dir" -B "$work/other-build" -DBUILD_SHARED_LIBS=$other_shared \
+  -DQORN_BUILD_PROGRAMS=OFF -DQORN_BUILD_TESTS=OFF -DQORN_BUILD_BENCH=OFF -DQORN_INSTALL=ON \
+  -DCMAKE_INSTALL_PREFIX="$work/$other"
+build "$work/other-build"
+"$cmake" --install "$work/other-build" >/dev/null
+mv "$work/own" "$work/$own"
+
+for kind in static shared; do
+  prefix=$work/$kind
+  pc=$(find "$prefix" -name qorn.pc -print -quit)
+  [ -n "$pc" ] || fail "$kind: no qorn.pc installed"
+  libdir=$(dirname "$(dirname "$pc")")
+
+  if [ $kind = shared ]; then
+    soname=$(readelf -d "$libdir/libqorn.so" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
+    [ "$soname" = "libqorn.so.2" ] || fail "shared: SONAME '$soname'"
+    # Only the public API leaves the library: names in namespace qorn, none of its internal
+    # namespaces.
+    exported=$(nm -D -C --defined-only "$libdir/libqorn.so" | awk '$2 != "A"' | cut -d' ' -f3-)
+    internal=$(grep -Ev '^qorn::' <<<"$exported" || true)
+    internal+=$(grep -E '^qorn::(.*::)?[a-z_]*(detail|support|testing|dateconv)::' <<<"$exported" || true)
+    [ -z "$internal" ] || fail "shared: internal symbols exported: $internal"
+    grep -q 'qorn::isleapyear' <<<"$exported" || fail "shared: qorn::isleapyear not exported"
+  else
+    [ -f "$libdir/libqorn.a" ] && [ -z "$(find "$prefix" -name 'libqorn.so*' -print -quit)" ] ||
+      fail "static: not libqorn.a alone in $libdir"
+  fi
+
+  configure -S "$consumer" -B "$work/cmake-$kind" -DCMAKE_PREFIX_PATH="$prefix"
+  build "$work/cmake-$kind"
+  check_output "$work/cmake-$kind/consumer" "$kind find_package consumer"
+
+  export PKG_CONFIG_PATH=$(dirname "$pc")
+  pkg-config --exists qorn || fail "$kind: pkg-config cannot find qorn"
+  # shellcheck disable=SC2046
+  "$cxx" "$consumer/consumer.cpp" $(pkg-config --cflags --libs qorn) -Wl,-rpath,"$libdir" \
+    -o "$work/pc-$kind" || fail "$kind: pkg-config build"
+  check_output "$work/pc-$kind" "$kind pkg-config consumer"
+  if [ $kind = static ]; then
+    # shellcheck disable=SC2046
+    "$cxx" "$consumer/consumer.cpp" $(pkg-config --static --cflags --libs qorn) \
+      -o "$work/pc-static-static" || fail "static: pkg-config --static build"
+    check_output "$work/pc-static-static" "static pkg-config --static consumer"
+  fi
+  unset PKG_CONFIG_PATH
+done
+
+# From the source tree, as a subproject: QORN's tests are not configured, so GoogleTest is not
+# looked for, and only the library is built.
+configure -S "$consumer" -B "$work/subdir" -DQORN_SOURCE_DIR="$source_dir" \
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+grep -q "QORN_BUILD_TESTS:BOOL=OFF" "$work/subdir/CMakeCache.txt" || fail "subproject builds tests"
+build "$work/subdir"
+check_output "$work/subdir/consumer" "add_subdirectory consumer"
+echo "install ok: static and shared through find_package and pkg-config, add_subdirectory"

@@ -25,6 +25,8 @@
 // written outside video memory, and such a cursor is not shown.
 #pragma once
 
+#include <qorn/export.h>
+
 #include <bit>
 #include <cstdint>
 
@@ -52,7 +54,7 @@ inline constexpr std::uint16_t flag_carry = 0x0001;
 // Issues interrupt intno with the registers of in; out receives the registers as the
 // service leaves them (in and out may be the same block). Returns out->x.ax.
 // A null in or out makes it do nothing and return 0.
-int int86(int intno, REGS* in, REGS* out);
+QORN_API int int86(int intno, REGS* in, REGS* out);
 
 // The segment registers for int86x. This machine's data live in the host's memory, so the
 // memory ES points at is given as a pointer: a service that reads ES:DX reads es_base + DX.
@@ -62,16 +64,16 @@ struct SREGS {
   const void* es_base;
 };
 // int86 with the segment registers of segs (which may be null: no ES memory).
-int int86x(int intno, REGS* in, REGS* out, SREGS* segs);
+QORN_API int int86x(int intno, REGS* in, REGS* out, SREGS* segs);
 
 // Byte and word access to the low memory of the machine by segment and offset:
 // the BIOS data area (0040:0000-0040:00FF, also reachable as 0000:0400-0000:04FF) and the
 // video memory of the text modes (B800:0000-B800:7FFF colour, B000:0000-B000:0FFF mono).
 // Reads of anything else give 0; writes to anything else are ignored.
-std::uint8_t peekb(std::uint16_t segment, std::uint16_t offset);
-void pokeb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value);
-std::uint16_t peek(std::uint16_t segment, std::uint16_t offset);  // little-endian word
-void poke(std::uint16_t segment, std::uint16_t offset, std::uint16_t value);
+QORN_API std::uint8_t peekb(std::uint16_t segment, std::uint16_t offset);
+QORN_API void pokeb(std::uint16_t segment, std::uint16_t offset, std::uint8_t value);
+QORN_API std::uint16_t peek(std::uint16_t segment, std::uint16_t offset);  // little-endian word
+QORN_API void poke(std::uint16_t segment, std::uint16_t offset, std::uint16_t value);
 
 // Offsets of the BIOS data area bytes that the library uses (segment 0040h).
 inline constexpr std::uint16_t bios_segment = 0x0040;

@@ -14,6 +14,8 @@
 //   as usual but writes no cell there.
 #pragma once
 
+#include <qorn/export.h>
+
 #include <cstdint>
 
 namespace qorn::pc {
@@ -56,38 +58,40 @@ struct text_info {
 };
 static_assert(sizeof(text_info) == 11);
 
-void gettextinfo(text_info* r);  // a null r is ignored
-void textmode(int newmode);      // the screen is cleared, the window becomes the whole screen
-void window(int left, int top, int right, int bottom);  // cursor to the window's top-left cell
-void textattr(int newattr);
-void textcolor(int newcolor);       // foreground bits 0-3 and the blink bit 7
-void textbackground(int newcolor);  // background bits 4-6
-void gotoxy(int x, int y);
-int wherex();  // relative to the window
-int wherey();
+QORN_API void gettextinfo(text_info* r);  // a null r is ignored
+QORN_API void textmode(int newmode);  // the screen is cleared, the window becomes the whole screen
+// The cursor goes to the window's top-left cell.
+QORN_API void window(int left, int top, int right, int bottom);
+QORN_API void textattr(int newattr);
+QORN_API void textcolor(int newcolor);       // foreground bits 0-3 and the blink bit 7
+QORN_API void textbackground(int newcolor);  // background bits 4-6
+QORN_API void gotoxy(int x, int y);
+QORN_API int wherex();  // relative to the window
+QORN_API int wherey();
 
 // Output at the cursor in the current attribute. A carriage return goes to the window's first
 // column, a line feed to the next row (the column stays), a backspace one column left within
 // the window, a bell rings; past the right edge output continues on the next window row, past
 // the bottom-right cell the window scrolls up one row (the new row blank in the attribute).
-int putch(int c);          // returns c
-int cputs(const char* s);  // returns the last character written; a null s writes nothing
-int cprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));  // bytes written
+QORN_API int putch(int c);          // returns c
+QORN_API int cputs(const char* s);  // returns the last character written; a null s writes nothing
+// Returns the bytes written.
+QORN_API int cprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-void clrscr();  // blanks the window in the attribute, cursor to its top-left cell
-void clreol();  // blanks from the cursor to the window's right edge
+QORN_API void clrscr();  // blanks the window in the attribute, cursor to its top-left cell
+QORN_API void clreol();  // blanks from the cursor to the window's right edge
 
 // Screen rectangles in absolute coordinates, (right-left+1)*(bottom-top+1) cells in row order,
 // two bytes a cell: character, attribute.
-int gettext(int left, int top, int right, int bottom, void* destin);
-int puttext(int left, int top, int right, int bottom, const void* source);
+QORN_API int gettext(int left, int top, int right, int bottom, void* destin);
+QORN_API int puttext(int left, int top, int right, int bottom, const void* source);
 
 // 0: waits for a keystroke and takes it (scan code high byte, character low byte, 0..FFFFh);
 // 1: the waiting keystroke's word without taking it, 0 when none waits (a waiting Ctrl-Break,
 //    word 0000h, reads as FFFFh so that it counts as waiting; taking it gives 0);
 // 2: the shift flags byte. Any other command returns 0.
-int bioskey(int cmd);
+QORN_API int bioskey(int cmd);
 
-void delay(unsigned milliseconds);
+QORN_API void delay(unsigned milliseconds);
 
 }  // namespace qorn::pc

@@ -24,15 +24,15 @@ struct time {
 };
 
 // Today's date and the time of day from the host's local clock.
-void getdate(date* d);
-void gettime(time* t);
+QORN_API void getdate(date* d);
+QORN_API void gettime(time* t);
 
 // A fixed reading of the clock, for tests. Passing nullptr returns to the host clock.
 struct clock_reading {
   int year, month, day;  // month 1..12
   int hour, minute, second, hundredths;
 };
-void set_clock_for_testing(const clock_reading* fixed);
+QORN_API void set_clock_for_testing(const clock_reading* fixed);
 
 // --- Drives and files ---
 //

@@ -13,6 +13,8 @@
 // that forgot a key fails instead of hanging.
 #pragma once
 
+#include <qorn/export.h>
+
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -20,31 +22,32 @@
 
 namespace qorn::pc::headless {
 
-void install();
+QORN_API void install();
 
-void push_key(std::uint16_t bios_word);
-void push_keys(std::initializer_list<std::uint16_t> bios_words);
+QORN_API void push_key(std::uint16_t bios_word);
+QORN_API void push_keys(std::initializer_list<std::uint16_t> bios_words);
 // Each byte as the key a terminal sends it for, as the keyboard BIOS gives that key: 'a' is
 // 1E61h, 'A' 1E41h, '\r' (Enter) 1C0Dh, '\n' (Ctrl-Enter) 1C0Ah, DEL (Backspace) 0E08h, ESC
 // 011Bh; bytes 80h-FFh are code-page-437 characters, the character alone (0082h).
-void push_text(const char* text);
-void push_idle(int polls);
-void push_mouse(int col, int row, std::uint8_t buttons);  // 0-based cell; bit 0 left, 1 right
-std::size_t pending_input();                              // events not yet taken by the machine
+QORN_API void push_text(const char* text);
+QORN_API void push_idle(int polls);
+// A 0-based cell; buttons bit 0 left, bit 1 right.
+QORN_API void push_mouse(int col, int row, std::uint8_t buttons);
+QORN_API std::size_t pending_input();  // events not yet taken by the machine
 // Whether the screen has a mouse for the mouse driver to find (default none; push_mouse
 // says yes).
-void set_mouse_present(bool present);
+QORN_API void set_mouse_present(bool present);
 
 // The active page, 0-based; 0 outside the screen.
-std::uint8_t char_at(int col, int row);
-std::uint8_t attr_at(int col, int row);
+QORN_API std::uint8_t char_at(int col, int row);
+QORN_API std::uint8_t attr_at(int col, int row);
 // One row's characters as raw code-page-437 bytes (all columns).
-std::string row_bytes(int row);
+QORN_API std::string row_bytes(int row);
 // The screen as UTF-8 text: one line a row, trailing blanks of each row and trailing empty rows
 // left out.
-std::string screen_text();
+QORN_API std::string screen_text();
 // The same with colours as ANSI SGR sequences (a reset at each line's end).
-std::string screen_ansi();
+QORN_API std::string screen_ansi();
 
 struct Cursor {
   int col = 0;  // 0-based, active page
@@ -52,20 +55,20 @@ struct Cursor {
   std::uint16_t shape = 0;  // start line high, end line low
   bool visible = true;      // bit 0x20 of the start line clear and the cursor on the screen
 };
-Cursor cursor();
+QORN_API Cursor cursor();
 
-int presents();  // how often the machine sent a changed picture (before waits and at exit)
-int bells();     // bells rung
+QORN_API int presents();  // how often the machine sent a changed picture (before waits and at exit)
+QORN_API int bells();     // bells rung
 
 // Whether program output (dos_printf) goes onto the screen as on a console (default true).
-void set_owns_stdout(bool owns);
-void set_starve_limit(long polls);
+QORN_API void set_owns_stdout(bool owns);
+QORN_API void set_starve_limit(long polls);
 
 // A log of the console library's and the BIOS's entry points as the program calls them, e.g.
 // "textmode(3)", "window(10,5,20,8)", "textattr(31)", "gotoxy(1,1)", "int86(10h,AX=0100h,
 // BX=0000h,CX=2007h,DX=0000h)". Off until switched on; install() clears it and switches it off.
-void set_call_log(bool on);
-std::vector<std::string> call_log();
-void clear_call_log();
+QORN_API void set_call_log(bool on);
+QORN_API std::vector<std::string> call_log();
+QORN_API void clear_call_log();
 
 }  // namespace qorn::pc::headless

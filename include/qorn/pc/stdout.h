@@ -5,14 +5,16 @@
 // so output pipes and redirects like any Unix tool's.
 #pragma once
 
+#include <qorn/export.h>
+
 #include <cstddef>
 
 namespace qorn::pc {
 
-int dos_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
-int dos_puts(const char* text);  // the text and a newline, as puts does
-int dos_putchar(int c);
-void dos_write(const char* bytes, std::size_t count);
-void dos_flush();
+QORN_API int dos_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+QORN_API int dos_puts(const char* text);  // the text and a newline, as puts does
+QORN_API int dos_putchar(int c);
+QORN_API void dos_write(const char* bytes, std::size_t count);
+QORN_API void dos_flush();
 
 }  // namespace qorn::pc
