@@ -1,17 +1,18 @@
 // From a Calendar number to the Greg texts, the Julian forms and Cal-Cent.
 #include <qorn/date.h>
 
-#include <cmath>
-
+#include "calendar/calendar_number.h"
+#include "calendar/day_number.h"
+#include "calendar/year_days.h"
 #include "date_support.h"
 
 namespace qorn {
 namespace {
 
-using date_support::date_parts;
+using calendar::date_parts;
+using calendar::narrow_long;
+using calendar::split_calendar;
 using date_support::format_text;
-using date_support::narrow_long;
-using date_support::split_calendar;
 
 // The work buffers the texts are formatted in.
 constexpr std::size_t greg_scratch = 20;
@@ -20,10 +21,9 @@ constexpr std::size_t greg_jap_scratch = 18;
 // Short year x 1000 + day of the year, or 0.0 for a month that has no row in daylist.
 double year_and_day(const date_parts& p, int year_offset) {
   if (p.m < 1 || p.m > 12) return 0.0;
-  int day = daylist[p.m - 1] + p.d;
-  if (isleapyear(p.y) && p.m > 2) ++day;
+  std::int16_t day = calendar::day_of_year(p.m, p.d, isleapyear(p.y) != 0);
   std::int16_t year = narrow_long(p.y + year_offset).value;
-  return year * 1000.0 + narrow_long(day).value;
+  return calendar::year_day_number(year, day);
 }
 
 }  // namespace
@@ -49,17 +49,11 @@ char* CaltoGregJap(double x) {
 
 double CaltoJul(double x) {
   date_parts p = split_calendar(x);
-  std::int16_t y = p.y, m = p.m;
-  // January and February count as months 13 and 14 of the year before; only then
-  // does a short year become a full one, so short year 0 in January is 1899.
-  if (m > 2) {
-    m = narrow_long(m + 1).value;
-  } else {
-    m = narrow_long(m + 13).value;
-    y = narrow_long(y - 1).value;
-  }
-  if (y < 100) y = narrow_long(y + 1900).value;
-  return std::floor(365.25 * y) + std::floor(30.6001 * m) + p.d + 1720982.0;
+  // January and February count as months of the year before; only then does a short
+  // year become a full one, so short year 0 in January is 1899.
+  calendar::year_from_march ym = calendar::count_from_march(p.y, p.m);
+  if (ym.year < 100) ym.year = narrow_long(ym.year + 1900).value;
+  return calendar::day_number(ym, p.d);
 }
 
 double CaltoJulA(double x) {

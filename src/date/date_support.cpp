@@ -1,37 +1,26 @@
-// Number reading, 16-bit narrowing, splitting of numeric forms and heap results.
+// Number reading, the Jul-A and Jul-B split, and heap results.
 #include "date_support.h"
 
-#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "calendar/decimal.h"
+#include "calendar/year_days.h"
+
 namespace qorn::date_support {
 
-int16_value narrow(double v) {
-  if (!std::isfinite(v)) return {0, false};
-  double t = std::trunc(v);
-  if (t >= -32768.0 && t <= 32767.0) return {static_cast<std::int16_t>(t), true};
-  double low = std::fmod(t, 65536.0);  // exact for doubles
-  if (low < 0) low += 65536.0;
-  return {static_cast<std::int16_t>(static_cast<std::uint16_t>(low)), false};
-}
-
-int16_value narrow_long(std::int64_t v) {
-  bool fits = v >= -32768 && v <= 32767;
-  return {static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint64_t>(v))),
-          fits};
-}
-
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
+using calendar::date_parts;
+using calendar::int16_value;
+using calendar::is_digit;
+using calendar::narrow;
+using calendar::narrow_long;
 
 int16_value read_number(const char* text) {
   if (!text) return {0, true};
   const char* p = text;
-  while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+  while (calendar::is_space(*p)) ++p;
   bool negative = false;
   if (*p == '+' || *p == '-') negative = *p++ == '-';
   // The magnitude is kept exactly until it is plainly too big, then only its wrap.
@@ -52,37 +41,11 @@ int16_value read_number_at(const char* text, std::size_t pos) {
   return read_number(text + pos);
 }
 
-date_parts split_calendar(double x) {
-  int16_value y = narrow(x / 10000.0);
-  int16_value d = narrow(x - std::floor(x / 100.0) * 100.0);
-  int16_value m = narrow((x - y.value * 10000.0 - d.value) / 100.0);
-  return {y.value, m.value, d.value, y.fits && m.fits && d.fits};
-}
-
-date_parts split_julian_day(double j) {
-  double n = j - 1720982.0;
-  int16_value y = narrow((n - 122.1) / 365.25);
-  double year_days = std::floor(y.value * 365.25);
-  int16_value m = narrow((n - year_days) / 30.6001);
-  int16_value d = narrow(n - year_days - std::floor(m.value * 30.6001));
-  int16_value month = narrow_long(m.value < 14 ? m.value - 1 : m.value - 13);
-  int16_value year = month.value < 3 ? narrow_long(y.value + 1) : y;
-  return {year.value, month.value, d.value, y.fits && m.fits && d.fits && month.fits && year.fits};
-}
-
 date_parts split_year_day(double x) {
-  int16_value y = narrow(x / 1000.0);
+  int16_value y = calendar::year_of_year_day(x);
   int16_value n = narrow(x - y.value * 1000.0);
-  bool fits = y.fits && n.fits;
-  std::int16_t day = n.value;
-  if (isleapyear(y.value)) {
-    if (day == 60) return {y.value, 2, 29, fits};
-    if (day > 60) --day;  // the rest of a leap year reads on the common-year table
-  }
-  int i = 11;
-  while (i > 0 && daylist[i] >= day) --i;
-  return {y.value, static_cast<std::int16_t>(i + 1), static_cast<std::int16_t>(day - daylist[i]),
-          fits};
+  calendar::month_and_day day = calendar::month_day_of_year(n.value, isleapyear(y.value) != 0);
+  return {y.value, day.month, day.day, y.fits && n.fits};
 }
 
 char* format_text(std::size_t scratch, const char* format, ...) {

@@ -1,6 +1,8 @@
 // Leap years, existing days and month names: the base of the date library.
 #include <qorn/date.h>
 
+#include "calendar/year_days.h"
+
 namespace qorn {
 
 std::uint8_t isleapyear(std::int16_t year) {
@@ -13,17 +15,7 @@ std::uint8_t isleapyear(std::int16_t year) {
 
 std::uint8_t valid_date(std::int16_t mo, std::int16_t da, std::int16_t yr) {
   if (mo < 0 || mo > 11 || da < 1) return 0;
-  switch (mo) {
-    case 1:
-      return da <= 28 + isleapyear(yr) ? 1 : 0;
-    case 3:
-    case 5:
-    case 8:
-    case 10:
-      return da <= 30 ? 1 : 0;
-    default:
-      return da <= 31 ? 1 : 0;
-  }
+  return da <= calendar::days_in_month(mo, mo == 1 && isleapyear(yr)) ? 1 : 0;
 }
 
 const char* monthexpand(std::int16_t mo) {

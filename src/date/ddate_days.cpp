@@ -3,23 +3,15 @@
 
 #include <cmath>
 
-#include "date_support.h"
+#include "calendar/day_number.h"
+#include "calendar/narrow16.h"
+#include "calendar/year_days.h"
 
 namespace qorn {
 namespace {
 
 int month_length(int mo, std::int16_t yr) {
-  switch (mo) {
-    case 1:
-      return 28 + isleapyear(yr);
-    case 3:
-    case 5:
-    case 8:
-    case 10:
-      return 30;
-    default:
-      return 31;
-  }
+  return calendar::days_in_month(mo, mo == 1 && isleapyear(yr));
 }
 
 }  // namespace
@@ -28,14 +20,14 @@ std::int16_t dayofyear(const ddate* dd) {
   if (!dd) return 0;
   std::int64_t days = dd->da;
   for (int mo = 0; mo < dd->mo; ++mo) days += month_length(mo, dd->yr);
-  return date_support::narrow_long(days).value;
+  return calendar::narrow_long(days).value;
 }
 
 std::int16_t daysleft(const ddate* dd) {
   if (!dd) return 0;
   std::int64_t days = -dd->da;
   for (int mo = dd->mo; mo <= 11; ++mo) days += month_length(mo, dd->yr);
-  return date_support::narrow_long(days).value;
+  return calendar::narrow_long(days).value;
 }
 
 std::int32_t diffddate(const ddate* a, const ddate* b) {
@@ -48,7 +40,8 @@ std::int32_t diffddate(const ddate* a, const ddate* b) {
 
 std::int16_t dayofweek(double jd) {
   if (!std::isfinite(jd)) return 0;
-  double x = jd - 1720982.0;
+  // Day 0 of the count is a Friday, weekday 5.
+  double x = jd - calendar::count_origin;
   double t = (x + 5.0) / 7.0;
   double f = t - std::floor(t);
   double day = std::floor(7.0 * f + 0.5);

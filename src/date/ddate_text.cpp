@@ -1,18 +1,20 @@
 // The ddate record's three text forms, both ways.
 #include <qorn/date.h>
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "calendar/decimal.h"
+#include "calendar/month_words.h"
+#include "calendar/narrow16.h"
 #include "date_support.h"
 
 namespace qorn {
 namespace {
 
-using date_support::is_digit;
-using date_support::narrow_long;
+using calendar::is_digit;
+using calendar::narrow_long;
 using date_support::new_ddate;
 using date_support::read_number;
 using date_support::read_number_at;
@@ -35,29 +37,14 @@ char* text_in_block(const char* text, std::size_t block_size) {
   return block;
 }
 
-bool same_word(const char* word, const char* name) {
-  for (; *word && *name; ++word, ++name)
-    if (std::tolower(static_cast<unsigned char>(*word)) !=
-        std::tolower(static_cast<unsigned char>(*name)))
-      return false;
-  return *word == *name;
-}
-
-// "<month word> <day>, <year>", the month word matched against names (12 entries),
-// compared whole and without regard to case.
-ddate* read_month_text(const char* s, const char* const* names) {
+// "<month word> <day>, <year>", the month word matched against the full names or the
+// abbreviations, compared whole and without regard to case.
+ddate* read_month_text(const char* s, bool full_names) {
   if (!s) return nullptr;
   const char* space = std::strchr(s, ' ');
   if (!space) return nullptr;
-  std::size_t word_length = static_cast<std::size_t>(space - s);
-  char word[20];
-  if (word_length >= sizeof word) return nullptr;  // longer than any month name
-  std::memcpy(word, s, word_length);
-  word[word_length] = '\0';
-
-  int month = 0;
-  while (month < 12 && !same_word(word, names[month])) ++month;
-  if (month == 12) return nullptr;
+  int month = calendar::find_month(s, static_cast<std::size_t>(space - s), full_names);
+  if (month < 0) return nullptr;
 
   const char* p = space;
   while (*p && !is_digit(*p)) ++p;
@@ -118,11 +105,11 @@ char* ddatetoshort(const ddate* dd) {
 }
 
 ddate* fulltoddate(const char* s) {
-  return read_month_text(s, Months);
+  return read_month_text(s, true);
 }
 
 ddate* shorttoddate(const char* s) {
-  return read_month_text(s, MonthAbbr);
+  return read_month_text(s, false);
 }
 
 }  // namespace qorn

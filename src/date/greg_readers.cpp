@@ -4,32 +4,32 @@
 
 #include <cstring>
 
+#include "calendar/calendar_number.h"
+#include "calendar/decimal.h"
 #include "date_support.h"
 
 namespace qorn {
 namespace {
 
-using date_support::is_digit;
-using date_support::narrow_long;
+using calendar::is_digit;
+using calendar::narrow_long;
 using date_support::read_number_at;
-
-double calendar_of(std::int16_t year, std::int16_t month, std::int16_t day) {
-  return year * 10000.0 + month * 100.0 + day;
-}
 
 std::int16_t full_year(std::int16_t year) {
   return year < 100 ? narrow_long(year + 1900).value : year;
 }
 
 double read_calendar(const char* s, std::size_t year_at, std::size_t month_at, std::size_t day_at) {
-  return calendar_of(read_number_at(s, year_at).value, read_number_at(s, month_at).value,
-                     read_number_at(s, day_at).value);
+  return calendar::calendar_number(read_number_at(s, year_at).value,
+                                   read_number_at(s, month_at).value,
+                                   read_number_at(s, day_at).value);
 }
 
 double read_cal_cent(const char* s, std::size_t year_at, std::size_t month_at, std::size_t day_at) {
   if (!s) return 0.0;
-  return calendar_of(full_year(read_number_at(s, year_at).value), read_number_at(s, month_at).value,
-                     read_number_at(s, day_at).value);
+  return calendar::calendar_number(full_year(read_number_at(s, year_at).value),
+                                   read_number_at(s, month_at).value,
+                                   read_number_at(s, day_at).value);
 }
 
 }  // namespace

@@ -5,15 +5,17 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "calendar/calendar_number.h"
+#include "calendar/decimal.h"
+#include "calendar/year_days.h"
 #include "date_support.h"
 
 namespace qorn {
 namespace {
 
-using date_support::int16_value;
-using date_support::is_digit;
-using date_support::narrow;
-using date_support::narrow_long;
+using calendar::int16_value;
+using calendar::is_digit;
+using calendar::narrow_long;
 using date_support::read_number_at;
 
 // The Greg texts are examined in a work copy of this many characters; a longer text
@@ -72,15 +74,15 @@ double double_at(const void* date) {
 }
 
 // Calendar and Cal-Cent split alike; the year goes to valid_date as it is.
-std::uint8_t calendar(double x) {
-  date_support::date_parts p = date_support::split_calendar(x);
+std::uint8_t calendar_number_exists(double x) {
+  calendar::date_parts p = calendar::split_calendar(x);
   if (!p.fits) return 0;
   return exists({p.m, true}, {p.d, true}, {p.y, true});
 }
 
 // Jul-A and Jul-B: the day of the year, fraction kept, within the year's length.
 std::uint8_t year_and_day(double x) {
-  int16_value year = narrow(x / 1000.0);
+  int16_value year = calendar::year_of_year_day(x);
   if (!year.fits) return 0;
   double day = x - year.value * 1000.0;
   return day >= 1.0 && day <= 365.0 + isleapyear(year.value) ? 1 : 0;
@@ -103,7 +105,7 @@ std::uint8_t isvaliddate(const void* date, std::int16_t code) {
     case 3:
       return greg_jap(text);
     case 4:
-      return calendar(double_at(date));
+      return calendar_number_exists(double_at(date));
     case 5:
     case 6:
       return year_and_day(double_at(date));

@@ -3,16 +3,18 @@
 // Cal-Cent, the three Greg texts and a ddate record.
 #include <qorn/date.h>
 
+#include "calendar/calendar_number.h"
+#include "calendar/day_number.h"
 #include "date_support.h"
 
 namespace qorn {
 namespace {
 
-using date_support::date_parts;
+using calendar::date_of_day_number;
+using calendar::date_parts;
+using calendar::narrow_long;
 using date_support::format_text;
-using date_support::narrow_long;
 using date_support::new_ddate;
-using date_support::split_julian_day;
 using date_support::split_year_day;
 
 constexpr std::size_t julian_scratch = 16;
@@ -24,7 +26,7 @@ date_parts with_year(date_parts p, int offset) {
 }
 
 double calendar_of(const date_parts& p) {
-  return p.y * 10000.0 + p.m * 100.0 + p.d;
+  return calendar::calendar_number(p.y, p.m, p.d);
 }
 
 char* usa_text(const date_parts& p) {
@@ -49,7 +51,7 @@ ddate* record_of(const date_parts& p) {
 
 // Jul-E and Jul-B carry full years, the short forms take 1900 off.
 date_parts short_from_day_number(double j) {
-  return with_year(split_julian_day(j), -1900);
+  return with_year(date_of_day_number(j), -1900);
 }
 date_parts short_from_jul_b(double x) {
   return with_year(split_year_day(x), -1900);
@@ -61,7 +63,7 @@ double JultoCal(double j) {
   return calendar_of(short_from_day_number(j));
 }
 double JultoCalCent(double j) {
-  return calendar_of(split_julian_day(j));
+  return calendar_of(date_of_day_number(j));
 }
 char* JultoGreg(double j) {
   return usa_text(short_from_day_number(j));

@@ -1,7 +1,7 @@
 // Reading the three-number texts: "03-07-88", "7/3/1988" and their kin.
 #pragma once
 
-#include "dateconv/decimal.h"
+#include "calendar/decimal.h"
 #include "dateconv/forms.h"
 
 namespace qorn::dateconv {
@@ -13,11 +13,11 @@ template <std::int16_t Form>
 bool read_numbers(const char* text, workdate* date) {
   constexpr form_layout form = forms[Form];
   static_assert(form.kind == family::numbers);
-  number_at first = scan_number(text);
+  calendar::number_at first = calendar::scan_number(text);
   if (!first.end || *first.end != form.separator) return false;
-  number_at second = scan_number(first.end + 1);
+  calendar::number_at second = calendar::scan_number(first.end + 1);
   if (!second.end || *second.end != form.separator) return false;
-  number_at third = scan_number(second.end + 1);
+  calendar::number_at third = calendar::scan_number(second.end + 1);
   if (!third.end) return false;
   auto at = [&](std::uint8_t place) {
     return place == 0 ? first.value : place == 1 ? second.value : third.value;

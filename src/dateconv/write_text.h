@@ -4,7 +4,7 @@
 
 #include <qorn/date.h>
 
-#include "dateconv/decimal.h"
+#include "calendar/decimal.h"
 #include "dateconv/forms.h"
 
 namespace qorn::dateconv {
@@ -24,9 +24,9 @@ template <text_field Field>
     std::int16_t value = Field.what == field::month ? date.month
                          : Field.what == field::day ? date.day
                                                     : year;
-    if constexpr (Field.how == style::zero2) return put_02d(out, value);
-    if constexpr (Field.how == style::blank4) return put_4d(out, value);
-    return put_d(out, value);
+    if constexpr (Field.how == style::zero2) return calendar::put_02d(out, value);
+    if constexpr (Field.how == style::blank4) return calendar::put_4d(out, value);
+    return calendar::put_d(out, value);
   }
 }
 

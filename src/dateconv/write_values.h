@@ -5,46 +5,39 @@
 #include <qorn/date.h>
 #include <qorn/pc/dos.h>
 
+#include "calendar/calendar_number.h"
+#include "calendar/day_number.h"
+#include "calendar/year_days.h"
 #include "dateconv/forms.h"
-#include "dateconv/julian_day.h"
 
 namespace qorn::dateconv {
 
 inline double jule_of(const workdate& date) {
-  // January and February count as months 13 and 14 of the year before.
-  std::int16_t y = static_cast<std::int16_t>(date.year + 1900);
-  std::int16_t m = date.month;
-  if (m > 2) {
-    m = static_cast<std::int16_t>(m + 1);
-  } else {
-    m = static_cast<std::int16_t>(m + 13);
-    y = static_cast<std::int16_t>(y - 1);
-  }
-  return floor_365_25(y) + floor_30_6001(m) + date.day + 1720982;
+  auto year = static_cast<std::int16_t>(date.year + 1900);
+  return calendar::day_number(calendar::count_from_march(year, date.month), date.day);
 }
 
 // The leap test sees the working year, short or not, whichever form is written.
 inline double day_of_year(const workdate& date) {
-  std::int16_t n = static_cast<std::int16_t>(daylist[date.month - 1] + date.day);
-  if (isleapyear(date.year) && date.month > 2) n = static_cast<std::int16_t>(n + 1);
-  return n;
+  return calendar::day_of_year(date.month, date.day, isleapyear(date.year) != 0);
 }
 
 template <family Kind>
 inline bool write_value(const workdate& date, void* destination) {
   auto* number = static_cast<double*>(destination);
   if constexpr (Kind == family::calendar) {
-    *number = date.year * 10000.0 + date.month * 100.0 + date.day;
+    *number = calendar::calendar_number(date.year, date.month, date.day);
     return true;
   } else if constexpr (Kind == family::calcent) {
-    *number = (date.year + 1900.0) * 10000.0 + date.month * 100.0 + date.day;
+    *number = calendar::calendar_number(date.year + 1900.0, date.month, date.day);
     return true;
   } else if constexpr (Kind == family::jule) {
     *number = jule_of(date);
     return true;
   } else if constexpr (Kind == family::jula || Kind == family::julb) {
     if (date.month < 1 || date.month > 12) return false;
-    *number = (Kind == family::julb ? date.year + 1900.0 : date.year) * 1000.0 + day_of_year(date);
+    double year = Kind == family::julb ? date.year + 1900.0 : date.year;
+    *number = calendar::year_day_number(year, day_of_year(date));
     return true;
   } else if constexpr (Kind == family::dos_date) {
     auto* record = static_cast<pc::date*>(destination);

@@ -1,28 +1,15 @@
 // The mouse position and the buttons held down.
-#include <qorn/mouse.h>
-#include <qorn/pc/bios.h>
+#include "mouse/mouse_call.h"
 
 namespace qorn {
-namespace {
-
-pc::REGS call(std::uint16_t function, std::uint16_t bx = 0, std::uint16_t cx = 0,
-              std::uint16_t dx = 0) {
-  pc::REGS regs{};
-  regs.x.ax = function;
-  regs.x.bx = bx;
-  regs.x.cx = cx;
-  regs.x.dx = dx;
-  pc::int86(0x33, &regs, &regs);
-  return regs;
-}
-
-}  // namespace
+using mouse_detail::as_int;
+using mouse_detail::mouse_call;
 
 std::int16_t MButtonStatus() {
-  pc::REGS regs = call(0x0003);
-  _mouse2 = static_cast<std::int16_t>(regs.x.bx);
-  _mouse3 = static_cast<std::int16_t>(regs.x.cx);
-  _mouse4 = static_cast<std::int16_t>(regs.x.dx);
+  pc::REGS regs = mouse_call(0x0003);
+  _mouse2 = as_int(regs.x.bx);
+  _mouse3 = as_int(regs.x.cx);
+  _mouse4 = as_int(regs.x.dx);
   return _mouse2;
 }
 

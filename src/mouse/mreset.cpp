@@ -1,25 +1,11 @@
 // The mouse driver's software reset.
-#include <qorn/mouse.h>
-#include <qorn/pc/bios.h>
+#include "mouse/mouse_call.h"
 
 namespace qorn {
-namespace {
-
-pc::REGS call(std::uint16_t function, std::uint16_t bx = 0, std::uint16_t cx = 0,
-              std::uint16_t dx = 0) {
-  pc::REGS regs{};
-  regs.x.ax = function;
-  regs.x.bx = bx;
-  regs.x.cx = cx;
-  regs.x.dx = dx;
-  pc::int86(0x33, &regs, &regs);
-  return regs;
-}
-
-}  // namespace
+using mouse_detail::mouse_call;
 
 std::uint8_t MouseReset() {
-  return call(0x0021).x.ax == 0xFFFF;
+  return mouse_call(0x0021).x.ax == 0xFFFF;
 }
 
 }  // namespace qorn

@@ -2,16 +2,13 @@
 // Kept inline: these run in every text conversion.
 #pragma once
 
+#include "calendar/decimal.h"
 #include "timeconv/working_time.h"
 
 namespace qorn::timeconv_detail {
 
-inline bool is_space(char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
-}
-inline bool is_digit(char c) {
-  return static_cast<unsigned char>(c - '0') < 10;
-}
+using calendar::is_digit;
+using calendar::is_space;
 
 // One decimal integer after optional white space and sign, of at most `width`
 // characters (sign included) when width is not 0. Digits beyond 16 bits wrap, as

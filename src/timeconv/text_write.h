@@ -2,10 +2,15 @@
 // Kept inline: these run in every text conversion.
 #pragma once
 
-#include "timeconv/digits.h"
+#include "calendar/decimal.h"
 #include "timeconv/working_time.h"
 
 namespace qorn::timeconv_detail {
+
+using calendar::put_02d;
+using calendar::put_2d;
+using calendar::put_d;
+
 // The hour a 12-hour clock shows: 0 is 12 (midnight), 13..23 are 1..11.
 inline std::int16_t clock_hour(std::int16_t hours) {
   if (hours > 12) return static_cast<std::int16_t>(hours - 12);
@@ -13,7 +18,8 @@ inline std::int16_t clock_hour(std::int16_t hours) {
   return hours;
 }
 
-inline char* write_colon_text(const working_time& t, const text_layout& layout, char* p) {
+[[gnu::always_inline]] inline char* write_colon_text(const working_time& t,
+                                                     const text_layout& layout, char* p) {
   std::int16_t first = layout.twelve_hour ? clock_hour(t.hours) : t.hours;
   p = layout.padded ? put_02d(p, first) : put_d(p, first);
   *p++ = ':';
@@ -34,7 +40,8 @@ inline char* write_colon_text(const working_time& t, const text_layout& layout, 
   return p;
 }
 
-inline char* write_letter_text(const working_time& t, const text_layout& layout, char* p) {
+[[gnu::always_inline]] inline char* write_letter_text(const working_time& t,
+                                                      const text_layout& layout, char* p) {
   // The unpadded forms blank-pad every field after the hours.
   bool zeros = layout.padded;
   p = zeros ? put_02d(p, t.hours) : put_d(p, t.hours);

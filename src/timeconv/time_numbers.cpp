@@ -1,6 +1,7 @@
 // The double forms: the time as a count of hundredths, seconds, minutes, hours or days.
 #include <cmath>
 
+#include "calendar/narrow16.h"
 #include "timeconv/working_time.h"
 
 namespace qorn::timeconv_detail {
@@ -9,15 +10,6 @@ namespace {
 constexpr double hundredths_per_minute = 6000.0;
 constexpr double hundredths_per_hour = 360000.0;
 constexpr double hundredths_per_day = 8640000.0;
-
-// Truncation toward zero keeping the low 16 bits, as a 16-bit int took the result of
-// a long conversion. fmod is exact, so even huge values keep their true low bits;
-// NaN and infinity, which have none, give 0.
-std::int16_t low16(double value) {
-  if (!std::isfinite(value)) return 0;
-  double wrapped = std::fmod(std::trunc(value), 65536.0);
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::int32_t>(wrapped)));
-}
 
 double divisor_of(std::int16_t form) {
   switch (form) {
@@ -44,14 +36,14 @@ void read_time_number(double value, std::int16_t form, working_time& t) {
   if (form >= 10) x *= 60.0;
   if (form >= 9) x *= 100.0;
 
-  t.days = low16(x / hundredths_per_day);
+  t.days = calendar::truncate16(x / hundredths_per_day);
   double rest = x - t.days * hundredths_per_day;
-  t.hours = low16(rest / hundredths_per_hour);
+  t.hours = calendar::truncate16(rest / hundredths_per_hour);
   rest = rest - t.hours * hundredths_per_hour;
-  t.minutes = low16(rest / hundredths_per_minute);
+  t.minutes = calendar::truncate16(rest / hundredths_per_minute);
   rest = rest - t.minutes * hundredths_per_minute;
-  t.seconds = low16(rest / 100.0);
-  t.hundredths = low16(x - std::floor(x / 100.0) * 100.0);
+  t.seconds = calendar::truncate16(rest / 100.0);
+  t.hundredths = calendar::truncate16(x - std::floor(x / 100.0) * 100.0);
 }
 
 double time_number(const working_time& t, std::int16_t form) {

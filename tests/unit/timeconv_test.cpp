@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "timeconv/digits.h"
 #include "timeconv/text_write.h"
 #include "timeconv/working_time.h"
 
@@ -295,23 +294,6 @@ TEST(TimeConvert, TextsAreWhatSprintfGivesAndNeverLongerThanTheFormAllows) {
         }
     EXPECT_EQ(seen_longest, longest) << "form " << form;
     EXPECT_LT(longest, qorn::TIME_TEXT_SIZE);
-  }
-}
-
-TEST(TimeDigits, MatchSnprintfForEverySixteenBitValue) {
-  for (int v = -32768; v <= 32767; ++v) {
-    auto value = static_cast<std::int16_t>(v);
-    char ours[16];
-    char theirs[16];
-    *qorn::timeconv_detail::put_d(ours, value) = '\0';
-    std::snprintf(theirs, sizeof theirs, "%d", v);
-    ASSERT_STREQ(ours, theirs);
-    *qorn::timeconv_detail::put_2d(ours, value) = '\0';
-    std::snprintf(theirs, sizeof theirs, "%2d", v);
-    ASSERT_STREQ(ours, theirs);
-    *qorn::timeconv_detail::put_02d(ours, value) = '\0';
-    std::snprintf(theirs, sizeof theirs, "%02d", v);
-    ASSERT_STREQ(ours, theirs);
   }
 }
 

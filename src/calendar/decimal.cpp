@@ -1,7 +1,7 @@
 // The slow paths of reading and writing numbers in texts.
-#include "dateconv/decimal.h"
+#include "calendar/decimal.h"
 
-namespace qorn::dateconv {
+namespace qorn::calendar {
 
 number_at scan_signed_number(const char* p) {
   while (is_space(*p)) ++p;
@@ -13,6 +13,10 @@ number_at scan_signed_number(const char* p) {
   return n;
 }
 
+char* put_d_rare(char* out, std::int16_t value) {
+  return put_d(out, value);
+}
+
 char* put_4d_padded(char* out, std::int16_t value) {
   std::int32_t n = value;
   int width = n < 0 ? 2 : 1;
@@ -21,4 +25,4 @@ char* put_4d_padded(char* out, std::int16_t value) {
   return put_d(out, value);
 }
 
-}  // namespace qorn::dateconv
+}  // namespace qorn::calendar

@@ -1,4 +1,4 @@
-// Finding a month by its word, without regard to case.
+// Finding a month by its name or abbreviation, without regard to case, as stricmp compares.
 #pragma once
 
 #include <qorn/date.h>
@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace qorn::dateconv {
+namespace qorn::calendar {
 
 inline char ascii_lower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
@@ -55,4 +55,4 @@ inline int find_month(const char* word, std::size_t length, bool full_names) {
   return -1;
 }
 
-}  // namespace qorn::dateconv
+}  // namespace qorn::calendar

@@ -1,11 +1,14 @@
-// Decimal numbers in texts, read and written the way the C library does it, but without
-// locale look-ups or varargs: these sit on the hot path of every text conversion.
+// Decimal numbers in date and time texts, read and written the way the C library does it,
+// but without locale look-ups or varargs: these sit on the hot path of every text
+// conversion, so all but the rare shapes are inline.
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
-namespace qorn::dateconv {
+namespace qorn::calendar {
 
+// '0'..'9' only: isdigit would consult the locale.
 inline bool is_digit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -49,8 +52,8 @@ inline number_at atol16(const char* p) {
   return n.end ? n : number_at{p, 0};
 }
 
-// Writers for the conversions "%d", "%02d" and "%4d" of a 16-bit int, always inlined so
-// that each writes straight into its form's text. Each returns the
+// Writers for the conversions "%d", "%2d", "%02d" and "%4d" of a 16-bit int, always inlined
+// so that each writes straight into its form's text. Each returns the
 // position after the characters written; none writes a terminator. Two digits at a time
 // come from a table of the hundred pairs "00" to "99".
 inline constexpr char digit_pairs[] =
@@ -59,8 +62,7 @@ inline constexpr char digit_pairs[] =
     "8081828384858687888990919293949596979899";
 
 [[gnu::always_inline]] inline char* put_pair(char* out, std::uint32_t n) {
-  out[0] = digit_pairs[2 * n];
-  out[1] = digit_pairs[2 * n + 1];
+  std::memcpy(out, &digit_pairs[2 * n], 2);  // one two-byte copy rather than two
   return out + 2;
 }
 
@@ -88,9 +90,23 @@ inline constexpr char digit_pairs[] =
   return put_unsigned(out, static_cast<std::uint32_t>(value));
 }
 
+// put_d out of line, for the rare values of the fixed-width writers: kept out of them so
+// that they stay small enough to inline into the converters.
+char* put_d_rare(char* out, std::int16_t value);
+
+// A single digit gets a leading blank; a sign already makes two characters.
+[[gnu::always_inline]] inline char* put_2d(char* out, std::int16_t value) {
+  if (value >= 0 && value < 10) {
+    out[0] = ' ';
+    out[1] = static_cast<char>('0' + value);
+    return out + 2;
+  }
+  return put_d_rare(out, value);
+}
+
 [[gnu::always_inline]] inline char* put_02d(char* out, std::int16_t value) {
   if (value >= 0 && value < 100) return put_pair(out, static_cast<std::uint32_t>(value));
-  return put_d(out, value);
+  return put_d_rare(out, value);
 }
 
 // "%4d" of anything but a four-digit number: blanks in front up to the width of 4.
@@ -104,4 +120,4 @@ char* put_4d_padded(char* out, std::int16_t value);
   return put_4d_padded(out, value);
 }
 
-}  // namespace qorn::dateconv
+}  // namespace qorn::calendar
