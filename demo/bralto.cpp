@@ -1,4 +1,4 @@
-// bralto: asks for a file specification, shows how it parses and expands, until Escape.
+// bralto: asks for a DOS path, shows how it parses and expands, until Escape.
 #include "program_info.h"
 
 #include <cstdint>
@@ -10,7 +10,7 @@ namespace {
 
 const char* const help_text =
     "Usage: bralto\n"
-    "Asks for a DOS file specification on the terminal's 80x25 screen, shows how\n"
+    "Asks for a DOS path on the terminal's 80x25 screen, shows how\n"
     "parsefilename splits it (drive, path, name) and what expandfilespec makes of it\n"
     "(drive, full path and name, *.* where none is given), waits for a key, and asks\n"
     "again. Drives are host directories: C: is /, and QORN_DRIVES maps more\n"

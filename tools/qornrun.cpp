@@ -11,7 +11,8 @@
 // keyboard has the combination (Alt-Q, Ctrl-Left, Shift-F1, Shift-Tab, Alt-1, Alt-Enter,
 // Ctrl-Tab); {0x1C0D} is a raw BIOS word; {idle} or {idle N} lets the program find no key N
 // times (default 1); {mouse COL ROW BUTTONS} is a mouse report (0-based cell, bit 0 left,
-// bit 1 right; a script with one gives the machine a mouse); {{ is a brace. src/pc/base/key_table.h has the words of every name.
+// bit 1 right; a script with one gives the machine a mouse); {{ is a brace. src/pc/base/key_table.h
+// has the words of every name.
 // --keys-file reads a SCRIPT of any length from FILE ("-" for standard input), its line
 // breaks left out, so a long script can be written a line at a time; the scripts of all
 // --keys and --keys-file options are typed in the order given.

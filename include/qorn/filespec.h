@@ -1,6 +1,6 @@
-// DOS file specifications (drive, colon, path, name): taking them apart, reducing them to a
-// name pattern, asking whether a path is a directory and expanding them to a full
-// specification, over the emulated PC's DOS drives.
+// DOS paths (drive, colon, directory, name): taking them apart, reducing them to a
+// name pattern, asking whether a path is a directory and expanding them to a full path
+// with drive and directory, over the emulated PC's DOS drives.
 #pragma once
 
 #include <qorn/export.h>
@@ -10,7 +10,7 @@
 
 namespace qorn {
 
-// A specification taken apart: one zero-filled block from calloc, released with free.
+// A path taken apart: one zero-filled block from calloc, released with free.
 struct fileparts {
   char drive;     // the character before the colon as typed, 0 when there is none
   char path[81];  // the directory part with its last backslash; empty when none
@@ -36,7 +36,7 @@ QORN_API char* getfilespec(char* spec);
 // left as it was.
 QORN_API std::uint8_t isdir(const char* path);
 
-// Writes into out the full specification of spec (unchanged): the drive letter upper-cased
+// Writes into out the full path of spec (unchanged): the drive letter upper-cased
 // (the current drive when none is given), a colon, the absolute directory (the drive's current
 // directory before a relative path; empty for a letter that names no drive) and the name
 // pattern; a spec that names a directory gets "\*.*" after it. An empty or null spec gives the

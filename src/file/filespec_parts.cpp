@@ -1,4 +1,4 @@
-// The parsing rules of a file specification, shared by parsefilename and expandfilespec.
+// The parsing rules of a DOS path, shared by parsefilename and expandfilespec.
 #include "file/filespec_parts.h"
 
 #include <cstring>

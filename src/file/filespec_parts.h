@@ -1,4 +1,4 @@
-// Taking a file specification apart without the record's field limits, for the functions
+// Taking a DOS path apart without the record's field limits, for the functions
 // that build longer texts from it.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Reducing a file specification to its name pattern.
+// Reducing a DOS path to its name pattern.
 #include <qorn/filespec.h>
 
 #include <cstdlib>

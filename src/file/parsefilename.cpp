@@ -1,4 +1,4 @@
-// Splitting a file specification into drive, path and name.
+// Splitting a DOS path into drive, directory and name.
 #include <qorn/filespec.h>
 
 #include <algorithm>

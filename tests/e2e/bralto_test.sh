@@ -1,4 +1,4 @@
-# bralto as a person uses it: a specification typed with leading spaces, the Parsed and
+# bralto as a person uses it: a path typed with leading spaces, the Parsed and
 # Expanded lines in their colours, a key to go on, a mapped drive A:, and Escape ending with
 # status 27 and the terminal given back.
 source "$(dirname "$0")/lib.sh"

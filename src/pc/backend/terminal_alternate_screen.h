@@ -16,8 +16,8 @@ void tty_write_all(int tty, const char* bytes, std::size_t count);
 void alternate_screen_enter(int tty, bool mouse);
 // Mouse reporting (any-motion, SGR coordinates) on or off on the screen as it is.
 void alternate_screen_set_mouse(int tty, bool on);
-// Mouse reporting off, colours and character set reset, the cursor shape `cursor_shape` (a DECSCUSR value;
-// none sent when negative), the cursor shown, the normal screen.
+// Mouse reporting off, colours and character set reset, the cursor shape `cursor_shape` (a DECSCUSR
+// value; none sent when negative), the cursor shown, the normal screen.
 void alternate_screen_leave(int tty, bool mouse, int cursor_shape);
 
 // Keeps `text` as the last picture for the normal screen: the way out by a signal can only
