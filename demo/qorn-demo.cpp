@@ -138,44 +138,45 @@ Field form_field(const char* label, const char* which, int count, const char* co
   return f;
 }
 
-Field date_field() {
+// A field for the emulated PC's date or time: empty keeps the clock, anything else must
+// pass `valid`; the hint beside it says which.
+Field clock_field(const char* label, int width, const char* picture, const char* empty_hint,
+                  const char* valid_hint, const char* range_hint, const char* error,
+                  bool (*valid)(const std::string&)) {
   Field f;
-  f.label = "Date (YYYY-MM-DD)";
-  f.width = 10;
-  f.picture = "D";
-  f.beside = [](const std::string& t) {
-    int y, m, d;
-    if (t.empty()) return std::string("empty: today; try 1988-03-15");
-    return std::string(qorn::pc::parse_clock_date(t.c_str(), &y, &m, &d)
-                           ? "the PC's date"
-                           : "1980-01-01 to 2099-12-31");
+  f.label = label;
+  f.width = width;
+  f.picture = picture;
+  f.beside = [=](const std::string& t) {
+    if (t.empty()) return std::string(empty_hint);
+    return std::string(valid(t) ? valid_hint : range_hint);
   };
-  f.check = [](const std::string& t) {
-    int y, m, d;
-    if (t.empty() || qorn::pc::parse_clock_date(t.c_str(), &y, &m, &d)) return std::string();
-    return std::string("Date must be YYYY-MM-DD from 1980-01-01 to 2099-12-31, or empty");
+  f.check = [=](const std::string& t) {
+    return t.empty() || valid(t) ? std::string() : std::string(error);
   };
   return f;
 }
 
+bool valid_date(const std::string& t) {
+  int y, m, d;
+  return qorn::pc::parse_clock_date(t.c_str(), &y, &m, &d);
+}
+
+bool valid_time(const std::string& t) {
+  int h, m, s, c;
+  return qorn::pc::parse_clock_time(t.c_str(), &h, &m, &s, &c);
+}
+
+Field date_field() {
+  return clock_field("Date (YYYY-MM-DD)", 10, "D", "empty: today; try 1988-03-15", "the PC's date",
+                     "1980-01-01 to 2099-12-31",
+                     "Date must be YYYY-MM-DD from 1980-01-01 to 2099-12-31, or empty", valid_date);
+}
+
 Field time_field() {
-  Field f;
-  f.label = "Time (HH:MM:SS.hh)";
-  f.width = 11;
-  f.picture = "#";
-  f.beside = [](const std::string& t) {
-    int h, m, s, c;
-    if (t.empty()) return std::string("empty: now; try 13:05:09.07");
-    return std::string(qorn::pc::parse_clock_time(t.c_str(), &h, &m, &s, &c)
-                           ? "the PC's time"
-                           : "24-hour, 0:00 to 23:59:59.99");
-  };
-  f.check = [](const std::string& t) {
-    int h, m, s, c;
-    if (t.empty() || qorn::pc::parse_clock_time(t.c_str(), &h, &m, &s, &c)) return std::string();
-    return std::string("Time must be HH:MM, HH:MM:SS or HH:MM:SS.hh (24-hour), or empty");
-  };
-  return f;
+  return clock_field("Time (HH:MM:SS.hh)", 11, "#", "empty: now; try 13:05:09.07", "the PC's time",
+                     "24-hour, 0:00 to 23:59:59.99",
+                     "Time must be HH:MM, HH:MM:SS or HH:MM:SS.hh (24-hour), or empty", valid_time);
 }
 
 std::string default_chart_path() {
