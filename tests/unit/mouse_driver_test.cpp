@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "mouse/mouse_call.h"
 #include "pc/backend/headless_backend.h"
 #include "pc/machine.h"
 #include "pc/mouse_driver.h"
@@ -20,14 +21,9 @@ namespace {
 using namespace qorn;
 namespace headless = qorn::pc::headless;
 
+// Interrupt 33h as the library's mouse functions issue it.
 pc::REGS mouse(std::uint16_t ax, std::uint16_t bx = 0, std::uint16_t cx = 0, std::uint16_t dx = 0) {
-  pc::REGS regs{};
-  regs.x.ax = ax;
-  regs.x.bx = bx;
-  regs.x.cx = cx;
-  regs.x.dx = dx;
-  pc::int86(0x33, &regs, &regs);
-  return regs;
+  return mouse_detail::mouse_call(ax, bx, cx, dx);
 }
 
 // The pointer at a cell with these buttons, taken in by the driver.
