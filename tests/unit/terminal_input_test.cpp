@@ -226,13 +226,22 @@ TEST(InputParser, EscBracketAloneIsAltBracket) {
   EXPECT_EQ(keys_of(parser), std::vector<std::uint16_t>{0x1A00});
 }
 
-TEST(InputParser, EndlessSequenceIsDropped) {
+// An over-long sequence goes whole, up to its final byte however many reads bring it: none
+// of its digits are typed. The key after it arrives.
+TEST(InputParser, OverlongSequenceIsSwallowedWhole) {
   InputParser parser;
   std::string junk = "\x1b[" + std::string(200, '1');
   parser.feed(junk.data(), junk.size());
-  parser.feed("a", 1);
+  parser.feed("2;3", 3);
+  EXPECT_TRUE(parser.has_partial());
+  parser.feed("~a", 2);
   EXPECT_EQ(keys_of(parser), std::vector<std::uint16_t>{0x1E61});
   EXPECT_FALSE(parser.has_partial());
+  // One that never ends holds nothing back once the wait is over.
+  parser.feed(junk.data(), junk.size());
+  parser.flush();
+  parser.feed("a", 1);
+  EXPECT_EQ(keys_of(parser), std::vector<std::uint16_t>{0x1E61});
 }
 
 struct MouseCase {

@@ -183,6 +183,19 @@ std::optional<std::uint16_t> named_key_word(std::string_view name) {
   return std::nullopt;
 }
 
+std::uint16_t keypad_word(char c) {
+  // By character: the keys' scan codes; the digits share theirs with the cursor keys.
+  static constexpr struct {
+    char c;
+    std::uint8_t scan;
+  } kPad[] = {{'7', 0x47}, {'8', 0x48}, {'9', 0x49}, {'-', 0x4A}, {'4', 0x4B},
+              {'5', 0x4C}, {'6', 0x4D}, {'+', 0x4E}, {'1', 0x4F}, {'2', 0x50},
+              {'3', 0x51}, {'0', 0x52}, {'.', 0x53}, {'*', 0x37}, {'/', 0x35}};
+  for (const auto& key : kPad)
+    if (key.c == c) return bios_word(key.scan, static_cast<std::uint8_t>(c));
+  return 0;
+}
+
 bool is_letter_key(std::uint16_t word) {
   const auto c = static_cast<std::uint8_t>(word);
   const auto scan = static_cast<std::uint8_t>(word >> 8);

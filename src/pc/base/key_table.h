@@ -63,6 +63,14 @@ std::uint16_t terminal_byte_word(std::uint8_t byte, bool alt = false);
 // lacks (Ctrl-1).
 std::optional<std::uint16_t> named_key_word(std::string_view name);
 
+// The word of a key of the numeric keypad that types character `c` (the digits with Num Lock,
+// '.', '+', '-', '*', '/'), as service 00h gives it: keypad 7 is 4737h, keypad '/' 352Fh. 0 for
+// any other character.
+std::uint16_t keypad_word(char c);
+
+// Keypad 5 without Num Lock, the key between the arrows, which types nothing.
+constexpr std::uint16_t kKeypadCentre = 0x4C00;
+
 // True when `word` is a letter key typing a letter, the keys that Caps Lock turns over.
 bool is_letter_key(std::uint16_t word);
 
