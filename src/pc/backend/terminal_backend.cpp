@@ -68,6 +68,9 @@ class TerminalBackend final : public Backend {
  private:
   void read_size();
   void use_pixel_reports();
+  // What the terminal said about itself among the keys: its keyboard protocol, the cursor
+  // shape the user had.
+  void take_terminal_answers();
   void redraw();
   void take_wakeups();
   // Keys typed while the session asked the terminal its cursor shape.
@@ -93,6 +96,7 @@ class TerminalBackend final : public Backend {
   bool hung_up_ = false;
   bool suspended_ = false;  // the terminal lent to another program (suspend())
   detail::AnsiWriter writer_;
+  detail::TerminalKeys keys_;
   detail::InputParser parser_;
   // The picture the program last presented, a view of the caller's copy (see present()).
   ScreenImage image_;
@@ -123,7 +127,8 @@ bool TerminalBackend::open() {
   }
   std::string error;
   detail::TerminalCaps caps;
-  if (!detail::read_terminal_caps(std::getenv("TERM"), tty_, caps, error)) {
+  detail::TerminalInput input;
+  if (!detail::read_terminal_caps(std::getenv("TERM"), tty_, caps, input, error)) {
     std::fprintf(stderr, "%s: cannot show its screen: %s.\n", program_invocation_short_name,
                  error.c_str());
     ::close(tty_);
@@ -132,6 +137,10 @@ bool TerminalBackend::open() {
   }
   caps.utf8 = detail::locale_is_utf8();
   writer_.set_caps(caps);
+  keys_ = std::move(input.keys);
+  detail::session_set_keyboard_modes(input.keypad_on, input.keypad_off, input.xterm,
+                                     input.meta_mode,
+                                     detail::terminal_family(std::getenv("TERM")) != "linux");
   if (!detail::session_open(tty_, error)) {
     std::fprintf(stderr, "%s: cannot use the terminal /dev/tty: %s\n",
                  program_invocation_short_name, error.c_str());
@@ -144,7 +153,7 @@ bool TerminalBackend::open() {
   owns_stdout_ = ::isatty(1) && ::tcgetsid(1) == ::getsid(0);
   open_ = true;
   hung_up_ = false;
-  parser_ = detail::InputParser();
+  parser_ = detail::InputParser(keys_);
   mouse_on_ = pixel_question_asked_ = pixels_on_ = false;
   take_early_input();
   escape_delay_ = escape_delay_from_environment();
@@ -184,7 +193,7 @@ void TerminalBackend::resume() {
     return;
   }
   suspended_ = false;
-  parser_ = detail::InputParser();
+  parser_ = detail::InputParser(keys_);
   take_early_input();
   writer_.invalidate();
   notice_shown_ = false;
@@ -237,6 +246,13 @@ void TerminalBackend::redraw() {
 void TerminalBackend::take_early_input() {
   const std::string early = detail::session_take_early_input();
   if (!early.empty()) parser_.feed(early.data(), early.size());
+  take_terminal_answers();
+}
+
+void TerminalBackend::take_terminal_answers() {
+  use_pixel_reports();
+  detail::session_note_user_cursor_shape(parser_.take_cursor_shape_reply());
+  if (parser_.keyboard_protocol_offered()) detail::session_use_keyboard_protocol();
 }
 
 void TerminalBackend::take_wakeups() {
@@ -271,7 +287,7 @@ void TerminalBackend::read_terminal(short poll_events) {
   if (n > 0) {
     parser_.feed(buffer, static_cast<std::size_t>(n));
     if (parser_.has_partial()) partial_since_ = Clock::now();
-    use_pixel_reports();
+    take_terminal_answers();
     return;
   }
   // Nothing to read is no hang-up by itself: a Ctrl-Z between poll() and read()

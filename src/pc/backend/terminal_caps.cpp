@@ -23,9 +23,35 @@ bool names_utf8(const char* codeset) {
   return codeset && (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "utf8") == 0);
 }
 
+// A string capability of the terminal set up last; nullptr when it has none.
+const char* string_capability(const char* name) {
+  char buffer[16];
+  std::strncpy(buffer, name, sizeof buffer - 1);
+  buffer[sizeof buffer - 1] = 0;
+  const char* text = ::tigetstr(buffer);
+  return text == reinterpret_cast<const char*>(-1) ? nullptr : text;
+}
+
+void read_terminal_input(const char* term, TerminalInput& input) {
+  input.keys = terminal_keys(term, string_capability);
+  const char* on = string_capability("smkx");
+  const char* off = string_capability("rmkx");
+  // Both or neither: a mode switched on must be switched off again.
+  input.keypad_on = on && off ? on : "";
+  input.keypad_off = on && off ? off : "";
+  input.xterm = terminal_family(term) == "xterm";
+  input.meta_mode = string_capability("rmm") != nullptr && string_capability("smm") != nullptr;
+}
+
 }  // namespace
 
 bool read_terminal_caps(const char* term, int fd, TerminalCaps& caps, std::string& error) {
+  TerminalInput input;
+  return read_terminal_caps(term, fd, caps, input, error);
+}
+
+bool read_terminal_caps(const char* term, int fd, TerminalCaps& caps, TerminalInput& input,
+                        std::string& error) {
   if (!term || !*term) {
     error = "TERM is not set, so the kind of terminal is unknown";
     return false;
@@ -46,6 +72,7 @@ bool read_terminal_caps(const char* term, int fd, TerminalCaps& caps, std::strin
   const char* cup = ::tigetstr(cup_name);
   const int colours = ::tigetnum(colors_name);
   const bool generic = ::tigetflag(generic_name) > 0;
+  read_terminal_input(term, input);
   ::del_curterm(cur_term);
   if (generic || cup == nullptr || cup == reinterpret_cast<const char*>(-1)) {
     error = "the terminal " + named(term) + " cannot place its cursor";

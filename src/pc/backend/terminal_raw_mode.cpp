@@ -1,6 +1,8 @@
 // Raw input for the program's keys, and the terminal's own settings given back after.
 #include "pc/backend/terminal_raw_mode.h"
 
+#include <unistd.h>
+
 namespace qorn::pc::detail {
 
 termios raw_mode_from(const termios& found) {
@@ -11,6 +13,8 @@ termios raw_mode_from(const termios& found) {
   raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);
   raw.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
   raw.c_cflag |= CS8;
+  // Ctrl-\ is a key (2B1Ch) as on the PC, not the quit signal; Ctrl-C and Ctrl-Z keep theirs.
+  raw.c_cc[VQUIT] = _POSIX_VDISABLE;
   raw.c_cc[VMIN] = 0;
   raw.c_cc[VTIME] = 0;
   return raw;

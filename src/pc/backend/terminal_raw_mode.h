@@ -6,8 +6,8 @@
 namespace qorn::pc::detail {
 
 // The settings `found` with input raw: no echo, no line editing, no flow control, no
-// output processing, reads that return at once. ISIG stays, so that Ctrl-C, Ctrl-Z and
-// Ctrl-\ still send their signals.
+// output processing, reads that return at once. ISIG stays, so that Ctrl-C and Ctrl-Z
+// still send their signals; the quit character is switched off, so Ctrl-\ arrives as a key.
 termios raw_mode_from(const termios& found);
 
 // Saves the terminal's current settings in `saved` (kept unchanged when they cannot be

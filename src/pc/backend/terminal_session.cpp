@@ -5,6 +5,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -23,6 +24,20 @@ namespace {
 // through its device attributes.
 constexpr int kShapeQuestionLimitMs = 200;
 
+// The keyboard modes' switches, kept in fixed buffers: a signal's way out writes them.
+struct ModeText {
+  char bytes[160] = {};
+  std::size_t length = 0;
+  void set(const std::string& text) {
+    length = std::min(text.size(), sizeof bytes);
+    std::memcpy(bytes, text.data(), length);
+  }
+};
+
+constexpr char kAskKeyboardProtocol[] = "\x1b[?u";
+constexpr char kKeyboardProtocolOn[] = "\x1b[>1u";
+constexpr char kKeyboardProtocolOff[] = "\x1b[<u";
+
 struct Session {
   int tty = -1;
   termios saved{};
@@ -31,7 +46,11 @@ struct Session {
   volatile sig_atomic_t mouse = 0;
   volatile sig_atomic_t shape_changed = 0;
   volatile sig_atomic_t user_shape = -1;  // the DECSCUSR value found; -1 not known
-  bool shape_asked = false;
+  bool shape_asked = false;  // once per process, as is the keyboard protocol's question
+  bool protocol_asked = false;
+  volatile sig_atomic_t keyboard_protocol = 0;
+  ModeText modes_on;
+  ModeText modes_off;
   std::string early_input;
   void (*exit_hook)() = nullptr;
 };
@@ -48,6 +67,9 @@ void set_up_terminal() {
   if (!g.open || g.set_up || !in_foreground()) return;
   raw_mode_enter(g.tty, g.saved);
   alternate_screen_enter(g.tty, g.mouse);
+  tty_write_all(g.tty, g.modes_on.bytes, g.modes_on.length);
+  if (g.keyboard_protocol)
+    tty_write_all(g.tty, kKeyboardProtocolOn, sizeof kKeyboardProtocolOn - 1);
   g.set_up = 1;
 }
 
@@ -55,6 +77,9 @@ void give_terminal_back() {
   if (!g.set_up) return;
   int shape = -1;
   if (g.shape_changed) shape = g.user_shape >= 0 ? g.user_shape : 0;
+  if (g.keyboard_protocol)
+    tty_write_all(g.tty, kKeyboardProtocolOff, sizeof kKeyboardProtocolOff - 1);
+  tty_write_all(g.tty, g.modes_off.bytes, g.modes_off.length);
   alternate_screen_leave(g.tty, g.mouse, shape);
   raw_mode_leave(g.tty, g.saved);
   g.set_up = 0;
@@ -96,11 +121,19 @@ void on_resize(int) {
   wakeup_ring();
 }
 
-// Once, from the program's own flow (never from a handler): the shape the user had.
+// Once per process, from the program's own flow (never from a handler): the shape the user
+// had, and whether the terminal has the progressive keyboard protocol (its answer comes in
+// with the keys). A later session would only see the program's own shape.
 void ask_shape_once() {
-  if (!g.set_up || g.shape_asked) return;
+  if (!g.set_up) return;
+  if (!g.protocol_asked) {
+    g.protocol_asked = true;
+    tty_write_all(g.tty, kAskKeyboardProtocol, sizeof kAskKeyboardProtocol - 1);
+  }
+  if (g.shape_asked) return;
   g.shape_asked = true;
-  g.user_shape = ask_cursor_shape(g.tty, kShapeQuestionLimitMs, g.early_input);
+  const int shape = ask_cursor_shape(g.tty, kShapeQuestionLimitMs, g.early_input);
+  if (shape >= 0) g.user_shape = shape;
 }
 
 }  // namespace
@@ -123,8 +156,6 @@ bool session_open(int tty, std::string& error) {
     g.set_up = 0;
     g.mouse = 0;
     g.shape_changed = 0;
-    g.user_shape = -1;
-    g.shape_asked = false;
     g.early_input.clear();
     signals_take({on_ending_signal, on_stop, on_resume, on_resize});
     set_up_terminal();
@@ -174,6 +205,36 @@ void session_set_mouse(bool on) {
   if (static_cast<bool>(g.mouse) == on) return;
   g.mouse = on;
   if (g.set_up) alternate_screen_set_mouse(g.tty, on);
+}
+
+void session_set_keyboard_modes(const std::string& keypad_on, const std::string& keypad_off,
+                                bool xterm, bool meta_mode, bool ask_protocol) {
+  std::string on = keypad_on;
+  std::string off;
+  if (xterm) {
+    // The meta modes are saved and put back (XTSAVE, XTRESTORE), whatever the user had;
+    // modifyOtherKeys goes back to its setting from the resources.
+    on += "\x1b[?1034;1036s\x1b[?1036h";
+    if (meta_mode) on += "\x1b[?1034l";
+    on += "\x1b[>4;2m";
+    off += "\x1b[>4m\x1b[?1034;1036r";
+  }
+  off += keypad_off;
+  BlockAsyncSignals block;
+  g.modes_on.set(on);
+  g.modes_off.set(off);
+  if (!ask_protocol) g.protocol_asked = true;
+}
+
+void session_use_keyboard_protocol() {
+  BlockAsyncSignals block;
+  if (!g.open || g.keyboard_protocol) return;
+  g.keyboard_protocol = 1;
+  if (g.set_up) tty_write_all(g.tty, kKeyboardProtocolOn, sizeof kKeyboardProtocolOn - 1);
+}
+
+void session_note_user_cursor_shape(int shape) {
+  if (shape >= 0 && shape <= 6 && g.user_shape < 0) g.user_shape = shape;
 }
 
 void session_note_cursor_shape_changed() {

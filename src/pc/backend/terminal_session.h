@@ -17,9 +17,20 @@ namespace qorn::pc::detail {
 // async-signal-safe; nullptr for none.
 void set_session_exit_hook(void (*hook)());
 
+// The keyboard modes the session switches on with the terminal and off on every way out:
+// keypad transmit (`keypad_on`, `keypad_off`), and for xterm itself modifyOtherKeys and
+// Esc-prefixed Alt (`meta_mode`: its 8-bit meta mode is switched off too), each put back as
+// it was. `ask_protocol`: the terminal may be asked for its keyboard protocol (the Linux
+// console would take the question for a cursor restore). Takes effect from the next setting
+// up; call it before session_open().
+void session_set_keyboard_modes(const std::string& keypad_on, const std::string& keypad_off,
+                                bool xterm, bool meta_mode, bool ask_protocol);
+
 // Saves the terminal's settings, installs the signal handlers and switches the
-// terminal over: raw input (Ctrl-C, Ctrl-Z and Ctrl-\ still send their signals), the
-// alternate screen. False with the reason in `error` when `tty` is no terminal.
+// terminal over: raw input (Ctrl-C and Ctrl-Z still send their signals; Ctrl-\ is a key),
+// the alternate screen, the keyboard modes. The first time in the process it asks the
+// terminal for its keyboard protocol and its cursor shape. False with the reason in
+// `error` when `tty` is no terminal.
 bool session_open(int tty, std::string& error);
 
 // Gives the terminal back (mouse reporting off, colours, cursor shape and visibility
@@ -48,6 +59,14 @@ void session_write(const std::string& bytes);
 // Mouse reporting (any-motion, SGR coordinates) on or off; it is switched off on
 // every way out and back on after a resume.
 void session_set_mouse(bool on);
+
+// The terminal confirmed the progressive keyboard protocol: it is asked to tell every key
+// apart (flags 1) from now on, and given back on every way out.
+void session_use_keyboard_protocol();
+
+// The terminal's answer with the cursor's shape (a DECSCUSR value) came, however late: the
+// shape the user had, when none was known yet.
+void session_note_user_cursor_shape(int shape);
 
 // Once the program has changed the cursor's shape, the way out puts back the shape the
 // terminal reported at the start, or its default shape.
