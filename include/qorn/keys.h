@@ -1,4 +1,5 @@
 // Names for the PC's keys: the key codes the key readers return and the BIOS keyboard words.
+// The emulated keyboard's own table gives the same words (a test holds the two together).
 #pragma once
 
 #include <cstdint>

@@ -5,12 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "qorn/keys.h"
-
 namespace qorn::pc::detail {
 namespace {
-
-namespace bios = keys::bios;
 
 struct KeyRow {
   const char* name;
@@ -20,45 +16,34 @@ struct KeyRow {
 // By Key. The PC's words for each key and combination; a combination the PC has no word for
 // repeats the plain word.
 constexpr KeyRow kKeys[] = {
-    {"enter", bios::Enter, bios::ShiftEnter, bios::CtrlEnter, bios::AltEnter},
-    {"esc", bios::Esc, bios::ShiftEsc, bios::CtrlEsc, bios::AltEsc},
-    {"tab", bios::Tab, bios::ShiftTab, bios::CtrlTab, bios::AltTab},
-    {"backspace", bios::Backspace, bios::ShiftBackspace, bios::CtrlBackspace, bios::AltBackspace},
-    {"space", bios::Space, bios::Space, bios::Space, bios::Space},
-    {"home", bios::Home, bios::Home, bios::CtrlHome, bios::AltHome},
-    {"up", bios::Up, bios::Up, bios::CtrlUp, bios::AltUp},
-    {"pgup", bios::PgUp, bios::PgUp, bios::CtrlPgUp, bios::AltPgUp},
-    {"left", bios::Left, bios::Left, bios::CtrlLeft, bios::AltLeft},
-    {"right", bios::Right, bios::Right, bios::CtrlRight, bios::AltRight},
-    {"end", bios::End, bios::End, bios::CtrlEnd, bios::AltEnd},
-    {"down", bios::Down, bios::Down, bios::CtrlDown, bios::AltDown},
-    {"pgdn", bios::PgDn, bios::PgDn, bios::CtrlPgDn, bios::AltPgDn},
-    {"ins", bios::Ins, bios::Ins, bios::CtrlIns, bios::AltIns},
-    {"del", bios::Del, bios::Del, bios::CtrlDel, bios::AltDel},
-    {"f1", bios::function(1), bios::function(1, true), bios::function(1, false, true),
-     bios::function(1, false, false, true)},
-    {"f2", bios::function(2), bios::function(2, true), bios::function(2, false, true),
-     bios::function(2, false, false, true)},
-    {"f3", bios::function(3), bios::function(3, true), bios::function(3, false, true),
-     bios::function(3, false, false, true)},
-    {"f4", bios::function(4), bios::function(4, true), bios::function(4, false, true),
-     bios::function(4, false, false, true)},
-    {"f5", bios::function(5), bios::function(5, true), bios::function(5, false, true),
-     bios::function(5, false, false, true)},
-    {"f6", bios::function(6), bios::function(6, true), bios::function(6, false, true),
-     bios::function(6, false, false, true)},
-    {"f7", bios::function(7), bios::function(7, true), bios::function(7, false, true),
-     bios::function(7, false, false, true)},
-    {"f8", bios::function(8), bios::function(8, true), bios::function(8, false, true),
-     bios::function(8, false, false, true)},
-    {"f9", bios::function(9), bios::function(9, true), bios::function(9, false, true),
-     bios::function(9, false, false, true)},
-    {"f10", bios::function(10), bios::function(10, true), bios::function(10, false, true),
-     bios::function(10, false, false, true)},
-    {"f11", bios::function(11), bios::function(11, true), bios::function(11, false, true),
-     bios::function(11, false, false, true)},
-    {"f12", bios::function(12), bios::function(12, true), bios::function(12, false, true),
-     bios::function(12, false, false, true)},
+    {"enter", 0x1C0D, 0x1C0D, 0x1C0A, 0x1C00},
+    {"esc", 0x011B, 0x011B, 0x011B, 0x0100},
+    {"tab", 0x0F09, 0x0F00, 0x9400, 0xA500},
+    {"backspace", 0x0E08, 0x0E08, 0x0E7F, 0x0E00},
+    {"space", 0x3920, 0x3920, 0x3920, 0x3920},
+    {"home", 0x4700, 0x4700, 0x7700, 0x9700},
+    {"up", 0x4800, 0x4800, 0x8D00, 0x9800},
+    {"pgup", 0x4900, 0x4900, 0x8400, 0x9900},
+    {"left", 0x4B00, 0x4B00, 0x7300, 0x9B00},
+    {"right", 0x4D00, 0x4D00, 0x7400, 0x9D00},
+    {"end", 0x4F00, 0x4F00, 0x7500, 0x9F00},
+    {"down", 0x5000, 0x5000, 0x9100, 0xA000},
+    {"pgdn", 0x5100, 0x5100, 0x7600, 0xA100},
+    {"ins", 0x5200, 0x5200, 0x9200, 0xA200},
+    {"del", 0x5300, 0x5300, 0x9300, 0xA300},
+    {"f1", 0x3B00, 0x5400, 0x5E00, 0x6800},
+    {"f2", 0x3C00, 0x5500, 0x5F00, 0x6900},
+    {"f3", 0x3D00, 0x5600, 0x6000, 0x6A00},
+    {"f4", 0x3E00, 0x5700, 0x6100, 0x6B00},
+    {"f5", 0x3F00, 0x5800, 0x6200, 0x6C00},
+    {"f6", 0x4000, 0x5900, 0x6300, 0x6D00},
+    {"f7", 0x4100, 0x5A00, 0x6400, 0x6E00},
+    {"f8", 0x4200, 0x5B00, 0x6500, 0x6F00},
+    {"f9", 0x4300, 0x5C00, 0x6600, 0x7000},
+    {"f10", 0x4400, 0x5D00, 0x6700, 0x7100},
+    // F11 and F12 came with the enhanced keyboard, their words far from F1-F10's.
+    {"f11", 0x8500, 0x8700, 0x8900, 0x8B00},
+    {"f12", 0x8600, 0x8800, 0x8A00, 0x8C00},
 };
 static_assert(std::size(kKeys) == static_cast<std::size_t>(Key::f12) + 1);
 
@@ -68,6 +53,10 @@ struct Alias {
   Key key;
 };
 constexpr Alias kAliases[] = {{"bs", Key::backspace}};
+
+constexpr std::uint8_t kLetterScans[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
+                                           0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
+                                           0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
 
 struct Punctuation {
   const char* plain_and_shifted;
@@ -87,8 +76,7 @@ struct CtrlPunctuation {
   std::uint16_t word;
 };
 constexpr CtrlPunctuation kCtrlPunctuation[] = {
-    {"2@", 0x0300}, {"6^", 0x071E}, {"-_", 0x0C1F},
-    {"[{", 0x1A1B}, {"]}", 0x1B1D}, {"\\|", bios::CtrlBackslash},
+    {"2@", 0x0300}, {"6^", 0x071E}, {"-_", 0x0C1F}, {"[{", 0x1A1B}, {"]}", 0x1B1D}, {"\\|", 0x2B1C},
 };
 
 bool is_letter(std::uint8_t c) {
@@ -107,7 +95,7 @@ std::uint16_t key_word(Key key, Modifiers mods) {
 }
 
 std::uint8_t ascii_scan_code(std::uint8_t c) {
-  if (is_letter(c)) return keys::bios::letter_scan(static_cast<char>(c));
+  if (is_letter(c)) return kLetterScans[lower(c) - 'a'];
   for (const Punctuation& key : kPunctuation)
     if (c != 0 && std::strchr(key.plain_and_shifted, c)) return key.scan;
   return 0;
@@ -187,8 +175,8 @@ bool is_letter_key(std::uint16_t word) {
   const auto c = static_cast<std::uint8_t>(word);
   const auto scan = static_cast<std::uint8_t>(word >> 8);
   if (!is_letter(c)) return false;
-  for (char letter = 'a'; letter <= 'z'; ++letter)
-    if (scan == keys::bios::letter_scan(letter)) return true;
+  for (std::uint8_t letter_scan : kLetterScans)
+    if (scan == letter_scan) return true;
   return false;
 }
 
