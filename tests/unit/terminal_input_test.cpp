@@ -161,6 +161,73 @@ const std::vector<KeyCase> kKeyCases = {
      "\xff"
      "a",
      {0x1E61}},
+    // The VT220 family's Shift-F3 to Shift-F10 (rxvt, the Linux console) and rxvt's endings.
+    {"rxvt Shift-F3", "\x1b[25~", {0x5600}},
+    {"rxvt Shift-F6", "\x1b[29~", {0x5900}},
+    {"rxvt Shift-F10", "\x1b[34~", {0x5D00}},
+    {"rxvt Shift-Home", "\x1b[7$", {0x4700}},
+    {"rxvt Shift-End", "\x1b[8$", {0x4F00}},
+    {"rxvt Shift-Del", "\x1b[3$", {0x5300}},
+    {"rxvt Shift-F11", "\x1b[23$", {0x8700}},
+    {"rxvt Shift-F12", "\x1b[24$", {0x8800}},
+    {"rxvt Ctrl-F1", "\x1b[11^", {0x5E00}},
+    {"xterm Shift-F3 is no position report", "\x1b[1;2R", {0x5600}},
+    // The keypad: its centre without Num Lock, and application mode's digits and Enter.
+    {"keypad 5 CSI E", "\x1b[E", {0x4C00}},
+    {"keypad 5 SS3 E", "\x1bOE", {0x4C00}},
+    {"keypad 5 Linux", "\x1b[G", {0x4C00}},
+    {"keypad 0", "\x1bOp", {0x5230}},
+    {"keypad 7", "\x1bOw", {0x4737}},
+    {"keypad plus", "\x1bOk", {0x4E2B}},
+    {"keypad slash", "\x1bOo", {0x352F}},
+    {"keypad Enter", "\x1bOM", {0x1C0D}},
+    {"Ctrl-backslash", "\x1c", {0x2B1C}},
+    // The progressive keyboard protocol (flags 1) tells apart what bytes cannot.
+    {"protocol Esc", "\x1b[27u", {0x011B}},
+    {"protocol Alt-Esc", "\x1b[27;3u", {0x0100}},
+    {"protocol Ctrl-I", "\x1b[105;5u", {0x1709}},
+    {"protocol Ctrl-M", "\x1b[109;5u", {0x320D}},
+    {"protocol Ctrl-[", "\x1b[91;5u", {0x1A1B}},
+    {"protocol Alt-x", "\x1b[120;3u", {0x2D00}},
+    {"protocol keypad Enter", "\x1b[57414u", {0x1C0D}},
+    {"protocol keypad 0", "\x1b[57399u", {0x5230}},
+    {"protocol keypad 9", "\x1b[57408u", {0x4939}},
+    {"protocol keypad Left", "\x1b[57417u", {0x4B00}},
+    {"protocol keypad centre", "\x1b[57427u", {0x4C00}},
+    {"protocol alternate key", "\x1b[97:65;2u", {0x1E41}},
+    {"protocol Shift alone", "\x1b[57441;2u", {}},
+    // xterm's modifyOtherKeys.
+    {"modifyOtherKeys Alt-Esc", "\x1b[27;3;27~", {0x0100}},
+    {"modifyOtherKeys Ctrl-I", "\x1b[27;5;105~", {0x1709}},
+    {"modifyOtherKeys Shift-Tab", "\x1b[27;2;9~", {0x0F00}},
+    // st outside keypad-transmit mode.
+    {"st Insert", "\x1b[4h", {0x5200}},
+    {"st Shift-Insert", "\x1b[4l", {0x5200}},
+    {"st Ctrl-End", "\x1b[J", {0x7500}},
+    {"st Shift-Home", "\x1b[2J", {0x4700}},
+    {"st Shift-End", "\x1b[K", {0x4F00}},
+    {"st Shift-Delete", "\x1b[2K", {0x5300}},
+    {"st Ctrl-Insert", "\x1b[L", {0x9200}},
+    // Strings and replies are never keys, whenever they come.
+    {"OSC title", "\x1b]0;title\x07X", {0x2D58}},
+    {"OSC colour", "\x1b]11;rgb:0000/0000/0000\x1b\\X", {0x2D58}},
+    {"DCS shape reply", "\x1bP1$r2 q\x1b\\X", {0x2D58}},
+    {"APC", "\x1b_Gi=1;OK\x1b\\X", {0x2D58}},
+    {"SOS", "\x1bXhello\x1b\\X", {0x2D58}},
+    {"PM", "\x1b^pm\x1b\\X", {0x2D58}},
+    {"string cancelled", "\x1b]0;ti\x18X", {0x2D58}},
+    {"cursor position", "\x1b[12;40RX", {0x2D58}},
+    {"device attributes", "\x1b[?62;22cX", {0x2D58}},
+    {"secondary attributes", "\x1b[>41;380;0cX", {0x2D58}},
+    {"protocol answer", "\x1b[?1uX", {0x2D58}},
+    {"mode report", "\x1b[?1016;2$yX", {0x2D58}},
+    {"report with a letter", "\x1b[<0;1a;5MX", {0x2D58}},
+    {"report with a minus", "\x1b[<-1;5;5MX", {0x2D58}},
+    {"minus in a position", "\x1b[1-2RX", {0x2D58}},
+    // Esc just before a report or a string is the Esc key, not Alt with the report.
+    {"Esc then mouse report", "\x1b\x1b[<0;10;5M", {0x011B}},
+    {"Esc then OSC", "\x1b\x1b]0;t\x07", {0x011B}},
+    {"Esc then X10 report", std::string("\x1b\x1b[M") + char(32) + char(40) + char(40), {0x011B}},
     {"cut UTF-8",
      "\xc3"
      "a",
@@ -287,6 +354,83 @@ TEST(InputParser, MouseReports) {
 }  // namespace
 
 namespace {
+
+// A cursor-shape answer that comes long after the question is no keys, and says the shape.
+TEST(InputParser, LateCursorShapeReplyIsNoted) {
+  InputParser parser;
+  const std::string reply = "\x1bP1$r4 q\x1b\\";
+  for (char byte : reply) parser.feed(&byte, 1);
+  EXPECT_TRUE(keys_of(parser).empty());
+  EXPECT_FALSE(parser.has_partial());
+  EXPECT_EQ(parser.take_cursor_shape_reply(), 4);
+  EXPECT_EQ(parser.take_cursor_shape_reply(), -1);
+  parser.feed("\x1b[?1u", 5);
+  EXPECT_TRUE(parser.keyboard_protocol_offered());
+}
+
+// A string longer than the parser keeps goes whole over many reads, and the key after it
+// arrives.
+TEST(InputParser, LongStringIsSwallowedWhole) {
+  InputParser parser;
+  parser.feed("\x1b]52;c;", 8);
+  const std::string chunk(700, 'Q');
+  for (int i = 0; i < 10; ++i) parser.feed(chunk.data(), chunk.size());
+  EXPECT_TRUE(keys_of(parser).empty());
+  EXPECT_TRUE(parser.partial_is_mouse_report());
+  parser.feed("\x1b", 1);
+  parser.feed("\\a", 2);
+  EXPECT_EQ(keys_of(parser), std::vector<std::uint16_t>{0x1E61});
+  EXPECT_FALSE(parser.has_partial());
+}
+
+// Esc pressed just before the mouse moves: the key, then the report, in that order.
+TEST(InputParser, EscBeforeMouseReportIsTheEscKey) {
+  InputParser parser;
+  const std::string bytes = "\x1b\x1b[<0;10;5M";
+  parser.feed(bytes.data(), bytes.size());
+  InputEvent event;
+  ASSERT_TRUE(parser.next(event));
+  EXPECT_EQ(event.kind, InputEvent::Kind::key);
+  EXPECT_EQ(event.bios_word, 0x011B);
+  ASSERT_TRUE(parser.next(event));
+  EXPECT_EQ(event.kind, InputEvent::Kind::mouse);
+  EXPECT_EQ(event.mouse.col, 9);
+  EXPECT_FALSE(parser.next(event));
+}
+
+// The choices made for one terminal where its bytes could mean two keys.
+TEST(InputParser, TerminalFallbacks) {
+  using qorn::pc::detail::TerminalKeys;
+  struct Case {
+    const char* name;
+    TerminalKeys keys;
+    std::string bytes;
+    std::vector<std::uint16_t> words;
+  };
+  TerminalKeys st;
+  st.csi_p_is_delete = true;
+  TerminalKeys tmux;
+  tmux.line_feed_is_enter = true;
+  TerminalKeys xterm;
+  xterm.esc_esc_is_alt_esc = true;
+  const std::vector<Case> cases = {
+      {"CSI P is F1", {}, "\x1b[P", {0x3B00}},
+      {"st CSI P is Delete", st, "\x1b[P", {0x5300}},
+      {"LF is Ctrl-Enter", {}, "\n", {0x1C0A}},
+      {"tmux LF is Enter", tmux, "\n", {0x1C0D}},
+      {"Esc Esc is two Esc keys", {}, "\x1b\x1b", {0x011B, 0x011B}},
+      {"xterm Esc Esc is Alt-Esc", xterm, "\x1b\x1b", {0x0100}},
+      {"xterm Alt-Up still", xterm, "\x1b\x1b[A", {0x9800}},
+      {"xterm Esc before a report still", xterm, "\x1b\x1b[<0;1;1M", {0x011B}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputParser parser(c.keys);
+    parser.feed(c.bytes.data(), c.bytes.size());
+    parser.flush();
+    EXPECT_EQ(keys_of(parser), c.words);
+  }
+}
 
 // Whatever arrives, nothing is held back for ever and the next plain key still comes.
 TEST(InputParser, RandomBytesNeverStickOrLoseTheNextKey) {
