@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <termios.h>
 
 #include <functional>
 #include <string>
@@ -22,6 +23,12 @@ namespace {
 using namespace qorn::pc::detail;
 
 constexpr char kLeaveAlternate[] = "\x1b[?1049l";
+// The keyboard modes as an xterm entry gives them: keypad transmit, then xterm's own.
+constexpr char kKeypadOn[] = "\x1b[?1h\x1b=";
+constexpr char kKeypadOff[] = "\x1b[?1l\x1b>";
+constexpr char kXtermModesOff[] = "\x1b[>4m\x1b[?1034;1036r";
+constexpr char kProtocolOn[] = "\x1b[>1u";
+constexpr char kProtocolOff[] = "\x1b[<u";
 
 struct Ending {
   int signal;
@@ -47,6 +54,7 @@ std::string run_in_session(const std::function<void(int tty)>& body, int& wait_s
     ::setrlimit(RLIMIT_CORE, &no_core);
     int tty = ::open(slave_name.c_str(), O_RDWR);
     std::string error;
+    session_set_keyboard_modes(kKeypadOn, kKeypadOff, true, true, true);
     if (tty < 0 || !session_open(tty, error)) ::_exit(99);
     body(tty);
     ::_exit(98);
@@ -76,6 +84,7 @@ std::string run_child(const Ending& ending, int& wait_status) {
       [&](int) {
         session_keep_last_screen("stale screen");
         session_keep_last_screen("last screen");
+        session_use_keyboard_protocol();
         // Orphaned, this process group is not stopped by SIGTSTP: the handler gives the
         // terminal back and takes it again at once, as a suspend and resume would.
         if (ending.suspend_first) ::raise(SIGTSTP);
@@ -110,7 +119,16 @@ TEST(TerminalSession, SignalWritesLastFarewellAfterGivingTerminalBack) {
     std::size_t leave = out.rfind(kLeaveAlternate);
     ASSERT_NE(leave, std::string::npos) << out;
     EXPECT_EQ(out.substr(leave + sizeof kLeaveAlternate - 1), "last screen");
-    EXPECT_EQ(count(out, kLeaveAlternate), ending.suspend_first ? 2u : 1u) << out;
+    const std::size_t ways_out = ending.suspend_first ? 2u : 1u;
+    EXPECT_EQ(count(out, kLeaveAlternate), ways_out) << out;
+    // Every keyboard mode switched on is switched off on each way out, before the screen.
+    for (const char* mode : {kKeypadOff, kXtermModesOff, kProtocolOff}) {
+      EXPECT_EQ(count(out, mode), ways_out) << mode;
+      EXPECT_LT(out.rfind(mode), leave) << mode;
+    }
+    EXPECT_EQ(count(out, kKeypadOn), ways_out);
+    EXPECT_EQ(count(out, kProtocolOn), ways_out);
+    EXPECT_EQ(count(out, "\x1b[?u"), 1u);  // the protocol is asked for once
   }
 }
 
@@ -188,10 +206,48 @@ TEST(TerminalSession, CursorShapeTheTerminalReportedIsPutBack) {
     ASSERT_NE(leave, std::string::npos) << out;
     EXPECT_NE(out.rfind(c.reset, leave), std::string::npos) << out;
   }
+  // An answer that came too late for the question, seen among the keys, is still the user's.
+  int status = 0;
+  std::string out = run_in_session(
+      [](int tty) {
+        session_note_user_cursor_shape(4);
+        session_note_cursor_shape_changed();
+        // Closed and opened again (a child program ran): the shape is not asked again.
+        session_close("");
+        std::string error;
+        if (!session_open(tty, error)) ::_exit(97);
+        session_note_cursor_shape_changed();
+        session_close("");
+        ::_exit(0);
+      },
+      status, "");
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(count(out, "\x1bP$q q\x1b\\"), 1u) << out;
+  EXPECT_EQ(count(out, "\x1b[4 q"), 2u) << out;
+  EXPECT_EQ(count(out, "\x1b[0 q"), 0u) << out;
+
   EXPECT_EQ(cursor_shape_from_reply("\x1bP1$r2 q\x1b\\"), 2);
   EXPECT_EQ(cursor_shape_from_reply("\x1bP1$r q\x1b\\"), 0);
   EXPECT_EQ(cursor_shape_from_reply("\x1bP1$r9 q\x1b\\"), -1);
   EXPECT_EQ(cursor_shape_from_reply("\x1bP1$r2 m\x1b\\"), -1);
+}
+
+// Ctrl-\ is a key while the session has the terminal; Ctrl-C and Ctrl-Z keep their signals.
+TEST(TerminalSession, QuitCharacterIsAKey) {
+  int status = 0;
+  std::string out = run_in_session(
+      [](int tty) {
+        termios now{};
+        ::tcgetattr(tty, &now);
+        const bool ok = now.c_cc[VQUIT] == _POSIX_VDISABLE && (now.c_lflag & ISIG) &&
+                        now.c_cc[VINTR] != _POSIX_VDISABLE && now.c_cc[VSUSP] != _POSIX_VDISABLE;
+        session_close("");
+        ::tcgetattr(tty, &now);
+        ::_exit(ok && now.c_cc[VQUIT] != _POSIX_VDISABLE ? 0 : 1);
+      },
+      status);
+  ASSERT_TRUE(WIFEXITED(status)) << out;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace
