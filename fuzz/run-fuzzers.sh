@@ -11,13 +11,13 @@ seconds="${2:-20}"
 status=0
 dictionary() {
   case $1 in
-    input_parser_fuzz) echo "$here/input_parser.dict" ;;
+    input_parser_fuzz | input_reports_fuzz) echo "$here/input_parser.dict" ;;
     date_text_fuzz | date_convert_fuzz) echo "$here/date.dict" ;;
     time_convert_fuzz) echo "$here/time.dict" ;;
   esac
 }
 
-for target in input_parser_fuzz date_text_fuzz date_convert_fuzz time_convert_fuzz; do
+for target in input_parser_fuzz input_reports_fuzz date_text_fuzz date_convert_fuzz time_convert_fuzz; do
   binary="$build/fuzz/$target"
   work="$build/fuzz/corpus/$target"
   artifacts="$build/fuzz/artifacts/$target/"

@@ -188,6 +188,28 @@ std::uint16_t word_for_tilde(int number, int mods) {
   return 0;  // bracketed-paste marks (200, 201) and keys the PC lacks
 }
 
+bool is_position_report(const std::vector<int>& n) {
+  // CSI row ; column R, unless it can be F3 with modifiers (CSI 1 ; modifiers R).
+  return n.size() == 2 && (n[0] != 1 || n[1] < 2);
+}
+
+// What the terminal says of itself rather than a key: mouse reports, strings, replies.
+bool is_report(const Token& t) {
+  switch (t.kind) {
+    case Token::Kind::x10_mouse:
+    case Token::Kind::string:
+    case Token::Kind::open_string:
+    case Token::Kind::overlong:
+      return true;
+    case Token::Kind::csi:
+      if (t.bad || !t.intermediates.empty()) return true;
+      if (!t.params.empty() && std::strchr("<?>=", t.params[0])) return true;
+      return t.final_byte == 'R' && is_position_report(parameters(t.params));
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 void InputParser::push_key(std::uint16_t bios_word) {
@@ -436,11 +458,7 @@ Token InputParser::tokenise_escape(std::size_t at, bool final) const {
     // Esc before a sequence: Alt with a key; the Esc key itself before a report or a string.
     Token inner = tokenise_escape(at + 1, final);
     if (inner.kind == Token::Kind::incomplete) return inner;
-    const bool report = inner.kind == Token::Kind::x10_mouse || inner.kind == Token::Kind::string ||
-                        inner.kind == Token::Kind::open_string ||
-                        inner.kind == Token::Kind::overlong ||
-                        (inner.kind == Token::Kind::csi && !inner.params.empty() &&
-                         std::strchr("<?>=", inner.params[0]) != nullptr);
+    const bool report = is_report(inner);
     const char b2 = pending_[at + 2];
     const bool sequence = inner.kind == Token::Kind::known || b2 == '[' || b2 == 'O';
     if (report || !sequence) {
@@ -549,8 +567,7 @@ void InputParser::on_csi_key(const Token& t) {
       if (bare && keys_.csi_p_is_delete) return push_key(word_for_cursor(Key::del, mods));
       break;
     case 'R':
-      // A cursor position report (CSI row ; column R) unless it can be F3 with modifiers.
-      if (n.size() == 2 && (n[0] != 1 || n[1] < 2)) return;
+      if (is_position_report(n)) return;
       break;
     case 'E':
     case 'G':  // keypad 5 without Num Lock (xterm, the Linux console)
