@@ -1,6 +1,7 @@
 // The terminal's bytes as BIOS keyboard words and mouse reports.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -366,6 +367,29 @@ TEST(InputParser, LateCursorShapeReplyIsNoted) {
   EXPECT_EQ(parser.take_cursor_shape_reply(), -1);
   parser.feed("\x1b[?1u", 5);
   EXPECT_TRUE(parser.keyboard_protocol_offered());
+}
+
+// Ctrl-C and Ctrl-Z under the keyboard protocols are their signals, not keys; Ctrl-\ and
+// other Ctrl keys are keys.
+TEST(InputParser, ProtocolCtrlCAndCtrlZAreSignals) {
+  struct Case {
+    std::string bytes;
+    int signal;
+    std::vector<std::uint16_t> words;
+  };
+  const std::vector<Case> cases = {
+      {"\x1b[99;5u", SIGINT, {}},  {"\x1b[122;5u", SIGTSTP, {}}, {"\x1b[27;5;99~", SIGINT, {}},
+      {"\x1b[92;5u", 0, {0x2B1C}}, {"\x1b[99;7u", 0, {0x2E00}},  // Ctrl-Alt-C: Alt-C
+      {"\x1b[99;3u", 0, {0x2E00}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes.substr(1));
+    InputParser parser;
+    parser.feed(c.bytes.data(), c.bytes.size());
+    EXPECT_EQ(parser.take_signal(), c.signal);
+    EXPECT_EQ(keys_of(parser), c.words);
+    EXPECT_EQ(parser.take_signal(), 0);
+  }
 }
 
 // A string longer than the parser keeps goes whole over many reads, and the key after it

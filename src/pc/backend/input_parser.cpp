@@ -2,7 +2,9 @@
 // turned into its key or report, keys looked up in the one key table.
 #include "pc/backend/input_parser.h"
 
+#include <csignal>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "pc/backend/terminal_cursor_shape.h"
@@ -558,6 +560,20 @@ void InputParser::on_csi_reply(const Token& t) {
   }
 }
 
+void InputParser::push_modified_char(int code, int mods) {
+  // Under the keyboard protocols Ctrl-C and Ctrl-Z come as sequences, not as the bytes the
+  // terminal driver turns into signals: they keep their meaning all the same.
+  if ((mods & ~kShift) == kCtrl && (code == 'c' || code == 'z')) {
+    signal_ = code == 'c' ? SIGINT : SIGTSTP;
+    return;
+  }
+  push_key(word_for_modified_char(code, mods));
+}
+
+int InputParser::take_signal() {
+  return std::exchange(signal_, 0);
+}
+
 void InputParser::on_csi_key(const Token& t) {
   const std::vector<int> n = parameters(t.params);
   const int mods = modifiers_from(n, 1) | (t.alt ? kAlt : 0);
@@ -575,8 +591,8 @@ void InputParser::on_csi_key(const Token& t) {
     case 'Z':
       return push_key(key_word(Key::tab, {true, false, t.alt}));
     case '~':
-      return push_key(n[0] == 27 && n.size() >= 3 ? word_for_modified_char(n[2], mods)
-                                                  : word_for_tilde(n[0], mods));
+      if (n[0] == 27 && n.size() >= 3) return push_modified_char(n[2], mods);
+      return push_key(word_for_tilde(n[0], mods));
     case '^':  // rxvt's Ctrl, Ctrl-Shift and Shift forms
       return push_key(word_for_tilde(n[0], mods | kCtrl));
     case '@':
@@ -584,7 +600,7 @@ void InputParser::on_csi_key(const Token& t) {
     case '$':
       return push_key(word_for_tilde(n[0], mods | kShift));
     case 'u':  // CSI character ; modifiers u
-      if (n[0] >= 0) push_key(word_for_modified_char(n[0], mods));
+      if (n[0] >= 0) push_modified_char(n[0], mods);
       return;
     // st's keys outside keypad-transmit mode.
     case 'h':

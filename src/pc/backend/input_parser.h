@@ -62,6 +62,10 @@ class InputParser {
   // The cursor shape the terminal reported (a DECSCUSR value, 0-6) whenever its answer came;
   // -1 when none came since the last call.
   int take_cursor_shape_reply();
+  // Ctrl-C or Ctrl-Z came as a keyboard-protocol sequence (the terminal driver sees no
+  // signal character then): SIGINT or SIGTSTP for the caller to raise, 0 when none came.
+  // Taken in the order the keys came, so the caller asks after each feed.
+  int take_signal();
 
   // One piece of input, cut off by the tokeniser (defined with it).
   struct Token;
@@ -84,6 +88,7 @@ class InputParser {
   void on_ss3(const Token& token);
   void on_string(const Token& token);
   void on_byte(std::uint8_t byte, bool alt);
+  void push_modified_char(int code, int mods);
   std::size_t swallow(bool final);
 
   void sgr_mouse(int code, int x, int y, bool release, bool x10 = false);
@@ -100,6 +105,7 @@ class InputParser {
   bool pixel_offered_ = false;
   bool keyboard_protocol_offered_ = false;
   int cursor_shape_reply_ = -1;
+  int signal_ = 0;
 };
 
 }  // namespace qorn::pc::detail

@@ -253,6 +253,7 @@ void TerminalBackend::take_terminal_answers() {
   use_pixel_reports();
   detail::session_note_user_cursor_shape(parser_.take_cursor_shape_reply());
   if (parser_.keyboard_protocol_offered()) detail::session_use_keyboard_protocol();
+  if (int sig = parser_.take_signal()) ::raise(sig);
 }
 
 void TerminalBackend::take_wakeups() {
