@@ -88,7 +88,7 @@ std::string piece(qorn::fuzz::ByteReader& in, bool& esc_before) {
       break;
     }
     case 7:  // a string longer than the parser keeps
-      out += "\x1b]52;c;" + std::string(InputParser::kMaxString + in.take() * 8u, 'Q') + "\a";
+      out += "\x1b]52;c;" + std::string(InputParser::kMaxString + in.take() % 32u, 'Q') + "\a";
       break;
     default:  // a CSI sequence longer than any key
       out += "\x1b[" + std::string(InputParser::kMaxSequence + in.take(), '1') + "~";

@@ -227,6 +227,8 @@ const std::vector<KeyCase> kKeyCases = {
     {"minus in a position", "\x1b[1-2RX", {0x2D58}},
     // Esc just before a report or a string is the Esc key, not Alt with the report.
     {"Esc then mouse report", "\x1b\x1b[<0;10;5M", {0x011B}},
+    {"Esc then a sequence of no key", "\x1b\x1b[99z", {0x011B}},
+    {"Esc then an over-long sequence", "\x1b\x1b[" + std::string(64, '1') + "~", {0x011B}},
     {"Esc then OSC", "\x1b\x1b]0;t\x07", {0x011B}},
     {"Esc then X10 report", std::string("\x1b\x1b[M") + char(32) + char(40) + char(40), {0x011B}},
     {"cut UTF-8",

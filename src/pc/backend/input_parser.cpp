@@ -669,9 +669,16 @@ void InputParser::dispatch(const Token& t) {
         if (seq.bytes == t.body) return push_key(seq.alt);
       return;
     case Kind::csi:
-      return on_csi(t);
-    case Kind::ss3:
-      return on_ss3(t);
+    case Kind::ss3: {
+      const std::size_t before = events_.size();
+      if (t.kind == Kind::csi)
+        on_csi(t);
+      else
+        on_ss3(t);
+      // Esc before a sequence that is no key: the Esc key was pressed, then came the rest.
+      if (t.alt && events_.size() == before && signal_ == 0) push_key(key_word(Key::esc, {}));
+      return;
+    }
     case Kind::string:
       return on_string(t);
     case Kind::x10_mouse: {
