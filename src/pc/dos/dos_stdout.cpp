@@ -13,7 +13,7 @@
 #include "pc/backend/terminal_signals.h"
 #include "pc/base/formatted_text.h"
 #include "pc/dos/stdout_route.h"
-#include "pc/machine/machine.h"
+#include "pc/pc.h"
 
 namespace qorn::pc {
 namespace detail {
