@@ -52,6 +52,20 @@ expected=$(printf 'key %s\n' "${words[@]}" 011B; printf 'mouse 9 4 1\nmouse 9 4 
 wait_log "$(wc -l <<<"$expected")"
 diff <(echo "$expected") "$E2E_TMP/log" >&2 || fail "keys arrived as the wrong BIOS words"
 
+# What a terminal says of itself, however late, is never typed: a cursor-shape answer, a
+# title string, a cursor position, device attributes; an Esc just before a mouse report is
+# the Esc key, then the report.
+before=$(wc -l <"$E2E_TMP/log")
+tmux_keys s -H 1b 50 31 24 72 32 20 71 1b 5c
+tmux_keys s -H 1b 5d 30 3b 74 69 74 6c 65 07
+tmux_keys s -H 1b 5b 31 32 3b 34 30 52 1b 5b 3f 36 32 3b 32 32 63
+tmux_keys s -H 1b 1b 5b 3c 30 3b 31 30 3b 35 4d 1b 5b 3c 30 3b 31 30 3b 35 6d
+tmux_keys s y
+wait_log "$((before + 4))"
+diff <(printf 'key 011B\nmouse 9 4 1\nmouse 9 4 0\nkey 1579\n') <(tail -n +"$((before + 1))" "$E2E_TMP/log") >&2 ||
+  fail "replies typed as keys, or the Esc before a report lost"
+expected=$(cat "$E2E_TMP/log")
+
 # Resize: a notice while too small, the picture again once large enough.
 tmux -L "$E2E_SOCKET" resize-window -t s -x 60 -y 20
 wait_for s "at least 80x25"
