@@ -563,7 +563,8 @@ void InputParser::on_csi_reply(const Token& t) {
 void InputParser::push_modified_char(int code, int mods) {
   // Under the keyboard protocols Ctrl-C and Ctrl-Z come as sequences, not as the bytes the
   // terminal driver turns into signals: they keep their meaning all the same.
-  if ((mods & ~kShift) == kCtrl && (code == 'c' || code == 'z')) {
+  // (The lock keys' bits, which the progressive protocol may add, do not count.)
+  if ((mods & (kCtrl | kAlt | kMeta)) == kCtrl && (code == 'c' || code == 'z')) {
     signal_ = code == 'c' ? SIGINT : SIGTSTP;
     return;
   }
