@@ -212,6 +212,41 @@ bool is_report(const Token& t) {
   }
 }
 
+// The key of a CSI sequence by its final byte, where the parameters are a number and the
+// modifiers (mods); 0 when the sequence is no key.
+std::uint16_t word_for_csi_final(char final_byte, std::string_view params,
+                                 const std::vector<int>& n, int mods) {
+  const bool bare = params.empty();
+  switch (final_byte) {
+    case 'E':
+    case 'G':  // keypad 5 without Num Lock (xterm, the Linux console)
+      return kKeypadCentre;
+    case 'Z':
+      return key_word(Key::tab, {true, false, (mods & kAlt) != 0});
+    case '~':
+      return word_for_tilde(n[0], mods);
+    case '^':  // rxvt's Ctrl, Ctrl-Shift and Shift forms
+      return word_for_tilde(n[0], mods | kCtrl);
+    case '@':
+      return word_for_tilde(n[0], mods | kCtrl | kShift);
+    case '$':
+      return word_for_tilde(n[0], mods | kShift);
+    // st's keys outside keypad-transmit mode.
+    case 'h':
+    case 'l':
+      return params == "4" ? word_for_cursor(Key::insert, mods) : 0;
+    case 'J':
+      return word_for_cursor(bare ? Key::end : Key::home, bare ? kCtrl : mods);
+    case 'K':
+      return word_for_cursor(bare ? Key::end : Key::del, mods);
+    case 'L':
+      return word_for_cursor(Key::insert, kCtrl);
+    default:
+      // rxvt sends Shift with an arrow as CSI a to CSI d.
+      return word_for_final_letter(final_byte, mods, kShift);
+  }
+}
+
 }  // namespace
 
 void InputParser::push_key(std::uint16_t bios_word) {
@@ -578,47 +613,24 @@ int InputParser::take_signal() {
 void InputParser::on_csi_key(const Token& t) {
   const std::vector<int> n = parameters(t.params);
   const int mods = modifiers_from(n, 1) | (t.alt ? kAlt : 0);
-  const bool bare = t.params.empty();
   switch (t.final_byte) {
     case 'P':
-      if (bare && keys_.csi_p_is_delete) return push_key(word_for_cursor(Key::del, mods));
+      if (t.params.empty() && keys_.csi_p_is_delete)
+        return push_key(word_for_cursor(Key::del, mods));
       break;
     case 'R':
       if (is_position_report(n)) return;
       break;
-    case 'E':
-    case 'G':  // keypad 5 without Num Lock (xterm, the Linux console)
-      return push_key(kKeypadCentre);
-    case 'Z':
-      return push_key(key_word(Key::tab, {true, false, t.alt}));
     case '~':
       if (n[0] == 27 && n.size() >= 3) return push_modified_char(n[2], mods);
-      return push_key(word_for_tilde(n[0], mods));
-    case '^':  // rxvt's Ctrl, Ctrl-Shift and Shift forms
-      return push_key(word_for_tilde(n[0], mods | kCtrl));
-    case '@':
-      return push_key(word_for_tilde(n[0], mods | kCtrl | kShift));
-    case '$':
-      return push_key(word_for_tilde(n[0], mods | kShift));
+      break;
     case 'u':  // CSI character ; modifiers u
       if (n[0] >= 0) push_modified_char(n[0], mods);
       return;
-    // st's keys outside keypad-transmit mode.
-    case 'h':
-    case 'l':
-      if (t.params == "4") push_key(word_for_cursor(Key::insert, mods));
-      return;
-    case 'J':
-      return push_key(word_for_cursor(bare ? Key::end : Key::home, bare ? kCtrl : mods));
-    case 'K':
-      return push_key(word_for_cursor(bare ? Key::end : Key::del, mods));
-    case 'L':
-      return push_key(word_for_cursor(Key::insert, kCtrl));
     default:
       break;
   }
-  // rxvt sends Shift with an arrow as CSI a to CSI d.
-  push_key(word_for_final_letter(t.final_byte, mods, kShift));
+  push_key(word_for_csi_final(t.final_byte, t.params, n, mods));
 }
 
 void InputParser::on_csi(const Token& t) {
