@@ -22,6 +22,13 @@ void reset_pc() {
   for (auto& waiting : p.input.waiting) waiting.clear();
   p.input.empty_polls = 0;
   p.call_log = CallLog{};
+  p.drives = DosDrives{};
+  DosSearches& searches = p.searches;
+  for (auto& list : searches.lists) list.clear();
+  searches.ids = {};
+  searches.next_id = 1;
+  searches.dta = searches.default_dta;
+  p.clock = DosClock{};
 }
 
 Machine& machine() {
