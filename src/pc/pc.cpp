@@ -19,8 +19,9 @@ void reset_pc() {
   reset_state(p.machine);
   p.keyboard = Keyboard{};
   p.mouse = MouseDriver{};
-  for (auto& waiting : p.input.waiting) waiting.clear();
-  p.input.empty_polls = 0;
+  p.input = InputPump{};
+  p.input.keyboard = &p.keyboard;
+  p.input.mouse = &p.mouse;
   p.call_log = CallLog{};
   p.drives = DosDrives{};
   DosSearches& searches = p.searches;
