@@ -19,9 +19,17 @@ void reset_pc() {
   reset_state(p.machine);
   p.keyboard = Keyboard{};
   p.mouse = MouseDriver{};
-  for (auto& waiting : p.input.waiting) waiting.clear();
-  p.input.empty_polls = 0;
+  p.input = InputPump{};
+  p.input.keyboard = &p.keyboard;
+  p.input.mouse = &p.mouse;
   p.call_log = CallLog{};
+  p.drives = DosDrives{};
+  DosSearches& searches = p.searches;
+  for (auto& list : searches.lists) list.clear();
+  searches.ids = {};
+  searches.next_id = 1;
+  searches.dta = searches.default_dta;
+  p.clock = DosClock{};
 }
 
 Machine& machine() {

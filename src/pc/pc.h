@@ -33,8 +33,10 @@ struct Pc {
 // The owner, created on first use with its devices plugged into the pump (never destroyed:
 // the way out runs at exit, after any destructor could).
 Pc& pc();
-// Puts the machine, the keyboard, the mouse driver and the input pump in their power-on
-// state, keeping the back end; clears the call log.
+// The one reset: the machine, the keyboard, the mouse driver and the input pump in their
+// power-on state, keeping the back end; the call log cleared; the drive table read again
+// from QORN_DRIVES at its next use, the searches forgotten, the clock back to the host's
+// (QORN_DATE and QORN_TIME taken afresh).
 void reset_pc();
 
 }  // namespace qorn::pc::detail
