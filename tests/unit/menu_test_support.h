@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <qorn/keys.h>
 #include <qorn/menu.h>
 #include <qorn/pc/conio.h>
 #include <qorn/pc/headless.h>
@@ -15,9 +16,10 @@
 
 namespace menu_test {
 
-constexpr std::uint16_t kEnter = 0x1C0D, kEsc = 0x011B, kUp = 0x4800, kDown = 0x5000,
-                        kLeft = 0x4B00, kRight = 0x4D00, kHome = 0x4700, kEnd = 0x4F00,
-                        kAltQ = 0x1000;
+namespace bios = qorn::keys::bios;
+constexpr std::uint16_t kEnter = bios::Enter, kEsc = bios::Esc, kUp = bios::Up, kDown = bios::Down,
+                        kLeft = bios::Left, kRight = bios::Right, kHome = bios::Home,
+                        kEnd = bios::End, kAltQ = bios::word(bios::letter_scan('q'), 0);
 
 // Every test starts on a fresh in-memory screen and keyboard.
 class HeadlessTest : public ::testing::Test {
