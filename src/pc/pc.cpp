@@ -1,5 +1,8 @@
-// The owner of the emulated PC: made once, its devices plugged into the input pump.
+// The owner of the emulated PC: made once, its devices plugged into the input pump, its way
+// out registered; and its one reset.
 #include "pc/pc.h"
+
+#include <cstdlib>
 
 namespace qorn::pc::detail {
 
@@ -9,6 +12,7 @@ Pc& pc() {
     fresh->input.keyboard = &fresh->keyboard;
     fresh->input.mouse = &fresh->mouse;
     reset_state(fresh->machine);
+    std::atexit(shut_down);
     return fresh;
   }();
   return *owner;

@@ -30,8 +30,9 @@ struct Pc {
   CallLog call_log;
 };
 
-// The owner, created on first use with its devices plugged into the pump (never destroyed:
-// the way out runs at exit, after any destructor could).
+// The owner, created on first use with its devices plugged into the pump and the one way
+// out (shut_down, machine.h) registered with atexit(); never destroyed: the way out runs at
+// exit, after any destructor could.
 Pc& pc();
 // The one reset: the machine, the keyboard, the mouse driver and the input pump in their
 // power-on state, keeping the back end; the call log cleared; the drive table read again

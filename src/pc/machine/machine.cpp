@@ -162,6 +162,6 @@ void present() {
 
 // The way out is ready before main, so that it runs after every exit handler the program
 // registers.
-[[maybe_unused]] const bool way_out_ready = (pc(), std::atexit(shut_down), true);
+[[maybe_unused]] const bool way_out_ready = (pc(), true);
 
 }  // namespace qorn::pc::detail

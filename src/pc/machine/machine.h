@@ -64,8 +64,9 @@ struct Machine {
 
 // The one way out: the last picture presented, the back end closed (the terminal given
 // back with the last screen left on it), the held standard output written, stdio flushed
-// and a failed write reported (status 1). Registered with atexit() before main, so that it
-// runs after every exit handler the program registers; does nothing a second time.
+// and a failed write reported (status 1). Registered with atexit() when pc() is first used,
+// before main, so that it runs after every exit handler the program registers; does nothing
+// a second time.
 void shut_down();
 
 // The machine's state, started or not.
