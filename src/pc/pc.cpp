@@ -39,5 +39,29 @@ void reset_pc() {
 Machine& machine() {
   return pc().machine;
 }
+InputPump& input_pump() {
+  return pc().input;
+}
+Keyboard& keyboard_device() {
+  return pc().keyboard;
+}
+MouseDriver& mouse_driver() {
+  return pc().mouse;
+}
+DosDrives& drive_table() {
+  return pc().drives;
+}
+DosSearches& dos_searches() {
+  return pc().searches;
+}
+DosClock& dos_clock() {
+  return pc().clock;
+}
+StdoutRoute& stdout_route() {
+  return pc().stdout_route;
+}
+CallLog& call_log_state() {
+  return pc().call_log;
+}
 
 }  // namespace qorn::pc::detail
