@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "pc/dos/clock.h"
+
 namespace {
 
 using qorn::date_convert;
