@@ -8,9 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "pc/machine/input_pump.h"
 #include "pc/machine/machine.h"
-#include "pc/pc.h"
 
 namespace qorn::pc::detail {
 namespace {
@@ -22,7 +20,7 @@ constexpr std::uint16_t kArrow[32] = {
     0x7E00, 0x7F00, 0x7F80, 0x78C0, 0x7C00, 0x4600, 0x0600, 0x0300, 0x0300, 0x0180};
 
 MouseDriver& driver() {
-  return pc().mouse;
+  return mouse_driver();
 }
 
 // Driver pixels per cell of the current mode: 16 across in the 40-column modes, else 8.
