@@ -5,6 +5,14 @@
 
 #include "qorn_dos_base.h"
 
+/* Declared first, where the system has it, so that the C library's message look-up
+   gettext(msgid) keeps its meaning beside the console's gettext below. */
+#if defined(__has_include)
+#if __has_include(<libintl.h>)
+#include <libintl.h>
+#endif
+#endif
+
 QORN_DOS_BEGIN
 
 enum text_modes { LASTMODE = -1, BW40 = 0, C40 = 1, BW80 = 2, C80 = 3, MONO = 7 };
@@ -76,6 +84,7 @@ inline int gettext(int left, int top, int right, int bottom, void *destin) {
 }
 #else
 #define QORN_DOS_SIXTH(a, b, c, d, e, f, ...) f
+#undef gettext /* libintl's shortcut to dgettext when optimising */
 #define gettext(...) QORN_DOS_SIXTH(__VA_ARGS__, qorn_gettext, -, -, -, gettext, -)(__VA_ARGS__)
 #endif
 #endif

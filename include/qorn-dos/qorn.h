@@ -259,7 +259,7 @@ QORN_DOS_API unsigned char QORN_DOS_NAME(isHiliteable)(int itemflags, int menufl
     QORN_DOS_LINK(isHiliteable);
 
 /* Every array has n elements; texts and messages are read, never written, and must outlive
-   the menu (messages may be NULL). */
+   the menu (a NULL messages array: no item has a message). */
 QORN_DOS_API LITEBAR *QORN_DOS_NAME(litebar_alloc)(
     int left, int top, int right, int bottom, const char *frame, const char *title, int placement,
     int n, QORN_DOS_TEXTS texts, const int *left_links, const int *right_links,

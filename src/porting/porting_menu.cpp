@@ -59,6 +59,7 @@ void follow_idle_menu() {
 // menu_litebar's build, run and release.
 struct LitebarArrays {
   std::vector<std::int16_t> left, right, up, down, hot, x, y, keys;
+  std::vector<const char*> no_messages;  // for a null message array: no item has one
   LitebarArrays(int n, const int* l, const int* r, const int* u, const int* d, const int* h,
                 const int* xs, const int* ys, int key_count, const int* exit_keys)
       : left(narrow16(l, n)),
@@ -68,7 +69,11 @@ struct LitebarArrays {
         hot(narrow16(h, n)),
         x(narrow16(xs, n)),
         y(narrow16(ys, n)),
-        keys(narrow16(exit_keys, key_count)) {}
+        keys(narrow16(exit_keys, key_count)),
+        no_messages(static_cast<std::size_t>(n > 0 ? n : 0), nullptr) {}
+  const char* const* messages(const char* const* given) const {
+    return given ? given : no_messages.data();
+  }
 };
 
 }  // namespace
@@ -96,7 +101,7 @@ LITEBAR* qorn_litebar_alloc(int left, int top, int right, int bottom, const char
       texts_of(texts), data_or_null(left_links, a.left), data_or_null(right_links, a.right),
       data_or_null(up_links, a.up), data_or_null(down_links, a.down), data_or_null(hot, a.hot),
       bytes(item_flags), data_or_null(x_offsets, a.x), data_or_null(y_offsets, a.y),
-      texts_of(messages), i16(msg_x), i16(msg_y), i16(key_count), data_or_null(exit_keys, a.keys),
+      a.messages(texts_of(messages)), i16(msg_x), i16(msg_y), i16(key_count), data_or_null(exit_keys, a.keys),
       u16(frame_attr), u16(title_attr), u16(normal_attr), u16(hot_attr), u16(hilite_attr),
       u16(unavail_attr), u16(unavail_hilite_attr), u16(text_attr), u16(msg_attr), i16(initial),
       u16(flags)));
@@ -128,7 +133,7 @@ int qorn_menu_litebar(int left, int top, int right, int bottom, const char* fram
       texts_of(texts), data_or_null(left_links, a.left), data_or_null(right_links, a.right),
       data_or_null(up_links, a.up), data_or_null(down_links, a.down), data_or_null(hot, a.hot),
       bytes(item_flags), data_or_null(x_offsets, a.x), data_or_null(y_offsets, a.y),
-      texts_of(messages), i16(msg_x), i16(msg_y), i16(key_count), data_or_null(exit_keys, a.keys),
+      a.messages(texts_of(messages)), i16(msg_x), i16(msg_y), i16(key_count), data_or_null(exit_keys, a.keys),
       u16(frame_attr), u16(title_attr), u16(normal_attr), u16(hot_attr), u16(hilite_attr),
       u16(unavail_attr), u16(unavail_hilite_attr), u16(text_attr), u16(msg_attr), i16(initial),
       u16(flags));
