@@ -101,10 +101,10 @@ LITEBAR* qorn_litebar_alloc(int left, int top, int right, int bottom, const char
       texts_of(texts), data_or_null(left_links, a.left), data_or_null(right_links, a.right),
       data_or_null(up_links, a.up), data_or_null(down_links, a.down), data_or_null(hot, a.hot),
       bytes(item_flags), data_or_null(x_offsets, a.x), data_or_null(y_offsets, a.y),
-      a.messages(texts_of(messages)), i16(msg_x), i16(msg_y), i16(key_count), data_or_null(exit_keys, a.keys),
-      u16(frame_attr), u16(title_attr), u16(normal_attr), u16(hot_attr), u16(hilite_attr),
-      u16(unavail_attr), u16(unavail_hilite_attr), u16(text_attr), u16(msg_attr), i16(initial),
-      u16(flags)));
+      a.messages(texts_of(messages)), i16(msg_x), i16(msg_y), i16(key_count),
+      data_or_null(exit_keys, a.keys), u16(frame_attr), u16(title_attr), u16(normal_attr),
+      u16(hot_attr), u16(hilite_attr), u16(unavail_attr), u16(unavail_hilite_attr), u16(text_attr),
+      u16(msg_attr), i16(initial), u16(flags)));
 }
 
 int qorn_litebar_get(LITEBAR* lb) {
@@ -133,10 +133,10 @@ int qorn_menu_litebar(int left, int top, int right, int bottom, const char* fram
       texts_of(texts), data_or_null(left_links, a.left), data_or_null(right_links, a.right),
       data_or_null(up_links, a.up), data_or_null(down_links, a.down), data_or_null(hot, a.hot),
       bytes(item_flags), data_or_null(x_offsets, a.x), data_or_null(y_offsets, a.y),
-      a.messages(texts_of(messages)), i16(msg_x), i16(msg_y), i16(key_count), data_or_null(exit_keys, a.keys),
-      u16(frame_attr), u16(title_attr), u16(normal_attr), u16(hot_attr), u16(hilite_attr),
-      u16(unavail_attr), u16(unavail_hilite_attr), u16(text_attr), u16(msg_attr), i16(initial),
-      u16(flags));
+      a.messages(texts_of(messages)), i16(msg_x), i16(msg_y), i16(key_count),
+      data_or_null(exit_keys, a.keys), u16(frame_attr), u16(title_attr), u16(normal_attr),
+      u16(hot_attr), u16(hilite_attr), u16(unavail_attr), u16(unavail_hilite_attr), u16(text_attr),
+      u16(msg_attr), i16(initial), u16(flags));
 }
 
 void qorn_changelitebar(LITEBAR* lb, LITEITEM* item) {
