@@ -18,8 +18,22 @@ QORN_DOS_BEGIN
 enum text_modes { LASTMODE = -1, BW40 = 0, C40 = 1, BW80 = 2, C80 = 3, MONO = 7 };
 
 enum COLORS {
-  BLACK, BLUE, GREEN, CYAN, RED, MAGENTA, BROWN, LIGHTGRAY,
-  DARKGRAY, LIGHTBLUE, LIGHTGREEN, LIGHTCYAN, LIGHTRED, LIGHTMAGENTA, YELLOW, WHITE
+  BLACK,
+  BLUE,
+  GREEN,
+  CYAN,
+  RED,
+  MAGENTA,
+  BROWN,
+  LIGHTGRAY,
+  DARKGRAY,
+  LIGHTBLUE,
+  LIGHTGREEN,
+  LIGHTCYAN,
+  LIGHTRED,
+  LIGHTMAGENTA,
+  YELLOW,
+  WHITE
 };
 #define BLINK 128
 
@@ -34,7 +48,7 @@ struct text_info {
 };
 
 /* A null r is ignored. */
-QORN_DOS_API void QORN_DOS_NAME(gettextinfo)(struct text_info *r) QORN_DOS_LINK(gettextinfo);
+QORN_DOS_API void QORN_DOS_NAME(gettextinfo)(struct text_info* r) QORN_DOS_LINK(gettextinfo);
 /* Clears the screen; the window becomes the whole screen. A mode the PC lacks is ignored. */
 QORN_DOS_API void QORN_DOS_NAME(textmode)(int newmode) QORN_DOS_LINK(textmode);
 /* A rectangle that does not fit the screen is ignored; the cursor goes to its top-left. */
@@ -50,11 +64,11 @@ QORN_DOS_API int QORN_DOS_NAME(wherey)(void) QORN_DOS_LINK(wherey);
 
 /* Output at the cursor in the current attribute, wrapping and scrolling in the window. */
 QORN_DOS_API int QORN_DOS_NAME(putch)(int c) QORN_DOS_LINK(putch);
-QORN_DOS_API int QORN_DOS_NAME(cputs)(const char *s) QORN_DOS_LINK(cputs);
+QORN_DOS_API int QORN_DOS_NAME(cputs)(const char* s) QORN_DOS_LINK(cputs);
 /* Formats as printf does and writes the result as cputs would; returns the bytes written,
    or -1 (nothing written) for a null format or a format error. */
-__attribute__((format(printf, 1, 2))) QORN_DOS_API int QORN_DOS_NAME(cprintf)(
-    const char *format, ...) QORN_DOS_LINK(cprintf);
+__attribute__((format(printf, 1, 2)))
+QORN_DOS_API int QORN_DOS_NAME(cprintf)(const char* format, ...) QORN_DOS_LINK(cprintf);
 QORN_DOS_API void QORN_DOS_NAME(clrscr)(void) QORN_DOS_LINK(clrscr);
 QORN_DOS_API void QORN_DOS_NAME(clreol)(void) QORN_DOS_LINK(clreol);
 
@@ -62,8 +76,8 @@ QORN_DOS_API void QORN_DOS_NAME(clreol)(void) QORN_DOS_LINK(clreol);
    buffer or a rectangle off the screen. The C library's gettext(message) is another
    function: see the end of this header. */
 QORN_DOS_API int QORN_DOS_NAME(puttext)(int left, int top, int right, int bottom,
-                                        const void *source) QORN_DOS_LINK(puttext);
-QORN_DOS_API int qorn_gettext(int left, int top, int right, int bottom, void *destin);
+                                        const void* source) QORN_DOS_LINK(puttext);
+QORN_DOS_API int qorn_gettext(int left, int top, int right, int bottom, void* destin);
 
 /* The keyboard, through the emulated keyboard BIOS. kbhit: non-zero when a key waits.
    getch: the next key's character without echo; a key without one (an arrow, a function
@@ -79,7 +93,7 @@ QORN_DOS_END
    look-up (libintl) where that is declared too. */
 #ifndef QORN_DOS_IMPLEMENTATION
 #ifdef __cplusplus
-inline int gettext(int left, int top, int right, int bottom, void *destin) {
+inline int gettext(int left, int top, int right, int bottom, void* destin) {
   return qorn_gettext(left, top, right, bottom, destin);
 }
 #else

@@ -31,10 +31,10 @@ struct ffblk {
 /* The first entry matching path (wildcards * and ? in its last name) and attrib, in name
    order; sets the disk transfer area to ffblk. 0, or -1 when nothing matches or the
    directory cannot be read. */
-QORN_DOS_API int QORN_DOS_NAME(findfirst)(const char *path, struct ffblk *ffblk, int attrib)
+QORN_DOS_API int QORN_DOS_NAME(findfirst)(const char* path, struct ffblk* ffblk, int attrib)
     QORN_DOS_LINK(findfirst);
 /* The next entry of the search begun in ffblk: 0, or -1 at the end. */
-QORN_DOS_API int QORN_DOS_NAME(findnext)(struct ffblk *ffblk) QORN_DOS_LINK(findnext);
+QORN_DOS_API int QORN_DOS_NAME(findnext)(struct ffblk* ffblk) QORN_DOS_LINK(findnext);
 
 /* The current drive, 0 for A. */
 QORN_DOS_API int QORN_DOS_NAME(getdisk)(void) QORN_DOS_LINK(getdisk);
@@ -44,8 +44,8 @@ QORN_DOS_API int QORN_DOS_NAME(setdisk)(int drive) QORN_DOS_LINK(setdisk);
    at most 64 characters and the NUL, as DOS gives it, so directory needs 65 bytes;
    getcurdir_sized writes at most size - 1 characters and the NUL. 0, or -1 with an empty
    directory for a letter that names no drive. A null directory or size 0 writes nothing. */
-QORN_DOS_API int QORN_DOS_NAME(getcurdir)(int drive, char *directory) QORN_DOS_LINK(getcurdir);
-QORN_DOS_API int QORN_DOS_NAME(getcurdir_sized)(int drive, char *directory, size_t size)
+QORN_DOS_API int QORN_DOS_NAME(getcurdir)(int drive, char* directory) QORN_DOS_LINK(getcurdir);
+QORN_DOS_API int QORN_DOS_NAME(getcurdir_sized)(int drive, char* directory, size_t size)
     QORN_DOS_LINK(getcurdir_sized);
 
 QORN_DOS_END

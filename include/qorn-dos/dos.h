@@ -27,16 +27,16 @@ union REGS {
    as a pointer: a service that reads ES:DX reads es_base + DX. */
 struct SREGS {
   unsigned short es, cs, ss, ds;
-  const void *es_base;
+  const void* es_base;
 };
 
 /* Interrupts 10h (video), 16h (keyboard), 15h and 33h (mouse), as the PC's BIOS and mouse
    driver serve them; others leave the registers unchanged. Returns out->x.ax; a null in or
    out does nothing and returns 0. */
-QORN_DOS_API int QORN_DOS_NAME(int86)(int intno, union REGS *in, union REGS *out)
+QORN_DOS_API int QORN_DOS_NAME(int86)(int intno, union REGS* in, union REGS* out)
     QORN_DOS_LINK(int86);
-QORN_DOS_API int QORN_DOS_NAME(int86x)(int intno, union REGS *in, union REGS *out,
-                                       struct SREGS *segs) QORN_DOS_LINK(int86x);
+QORN_DOS_API int QORN_DOS_NAME(int86x)(int intno, union REGS* in, union REGS* out,
+                                       struct SREGS* segs) QORN_DOS_LINK(int86x);
 
 /* The BIOS data area (0040:0000-00FF) and text video memory (B800:0000, B000:0000); other
    addresses read 0 and ignore writes. */
@@ -58,8 +58,8 @@ struct time {
 };
 /* Today's date and the time of day (QORN_DATE and QORN_TIME set the PC's clock). A null
    record is ignored. getdate is linked as qorn_getdate: see the end of this header. */
-QORN_DOS_API void qorn_getdate(struct date *d);
-QORN_DOS_API void QORN_DOS_NAME(gettime)(struct time *t) QORN_DOS_LINK(gettime);
+QORN_DOS_API void qorn_getdate(struct date* d);
+QORN_DOS_API void QORN_DOS_NAME(gettime)(struct time* t) QORN_DOS_LINK(gettime);
 /* Waits the milliseconds, the screen kept up to date. */
 QORN_DOS_API void QORN_DOS_NAME(delay)(unsigned milliseconds) QORN_DOS_LINK(delay);
 
@@ -72,8 +72,8 @@ QORN_DOS_API void QORN_DOS_NAME(delay)(unsigned milliseconds) QORN_DOS_LINK(dela
 #define FA_ARCH 0x20
 
 /* Where the last directory search wrote (findfirst sets it). */
-QORN_DOS_API char *QORN_DOS_NAME(getdta)(void) QORN_DOS_LINK(getdta);
-QORN_DOS_API void QORN_DOS_NAME(setdta)(char *dta) QORN_DOS_LINK(setdta);
+QORN_DOS_API char* QORN_DOS_NAME(getdta)(void) QORN_DOS_LINK(getdta);
+QORN_DOS_API void QORN_DOS_NAME(setdta)(char* dta) QORN_DOS_LINK(setdta);
 
 /* A drive's allocation information: drive 0 the current one, 1 A .. 26 Z. An invalid
    drive gives fi_sclus 0xFF. A null dtable is ignored. */
@@ -83,7 +83,7 @@ struct fatinfo {
   unsigned short fi_nclus;
   unsigned short fi_bysec;
 };
-QORN_DOS_API void QORN_DOS_NAME(getfat)(unsigned char drive, struct fatinfo *dtable)
+QORN_DOS_API void QORN_DOS_NAME(getfat)(unsigned char drive, struct fatinfo* dtable)
     QORN_DOS_LINK(getfat);
 
 /* --- Files by DOS path ---
@@ -97,11 +97,11 @@ QORN_DOS_END
    library's is then still reached as (getdate)(text). */
 #ifndef QORN_DOS_IMPLEMENTATION
 #ifdef __cplusplus
-inline void getdate(struct date *d) {
+inline void getdate(struct date* d) {
   qorn_getdate(d);
 }
 #elif defined(__USE_XOPEN_EXTENDED) && defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
-#define getdate(d) _Generic((d), struct date *: qorn_getdate, default: getdate)(d)
+#define getdate(d) _Generic((d), struct date * : qorn_getdate, default : getdate)(d)
 #else
 #define getdate(d) qorn_getdate(d)
 #endif

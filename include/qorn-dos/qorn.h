@@ -31,9 +31,9 @@ typedef struct ddate {
 } ddate;
 
 /* Day names (indexed by dayofweek, 0 Sunday), month names and their abbreviations. */
-extern char *QORN_DOS_NAME(Days)[7] QORN_DOS_LINK(Days);
-extern char *QORN_DOS_NAME(Months)[12] QORN_DOS_LINK(Months);
-extern char *QORN_DOS_NAME(MonthAbbr)[12] QORN_DOS_LINK(MonthAbbr);
+extern char* QORN_DOS_NAME(Days)[7] QORN_DOS_LINK(Days);
+extern char* QORN_DOS_NAME(Months)[12] QORN_DOS_LINK(Months);
+extern char* QORN_DOS_NAME(MonthAbbr)[12] QORN_DOS_LINK(MonthAbbr);
 /* Days of a common year before month m (0-based); the last entry is the year's length. */
 extern const short QORN_DOS_NAME(daylist)[13] QORN_DOS_LINK(daylist);
 
@@ -41,58 +41,58 @@ QORN_DOS_API unsigned char QORN_DOS_NAME(isleapyear)(int year) QORN_DOS_LINK(isl
 QORN_DOS_API unsigned char QORN_DOS_NAME(valid_date)(int mo, int da, int yr)
     QORN_DOS_LINK(valid_date);
 /* The month's full name (a static text), or NULL outside 0..11. */
-QORN_DOS_API char *QORN_DOS_NAME(monthexpand)(int mo) QORN_DOS_LINK(monthexpand);
+QORN_DOS_API char* QORN_DOS_NAME(monthexpand)(int mo) QORN_DOS_LINK(monthexpand);
 
-QORN_DOS_API ddate *QORN_DOS_NAME(strtoddate)(const char *s) QORN_DOS_LINK(strtoddate);
-QORN_DOS_API char *QORN_DOS_NAME(ddatetostr)(const ddate *dd) QORN_DOS_LINK(ddatetostr);
-QORN_DOS_API char *QORN_DOS_NAME(ddatetofull)(const ddate *dd) QORN_DOS_LINK(ddatetofull);
-QORN_DOS_API char *QORN_DOS_NAME(ddatetoshort)(const ddate *dd) QORN_DOS_LINK(ddatetoshort);
-QORN_DOS_API ddate *QORN_DOS_NAME(fulltoddate)(const char *s) QORN_DOS_LINK(fulltoddate);
-QORN_DOS_API ddate *QORN_DOS_NAME(shorttoddate)(const char *s) QORN_DOS_LINK(shorttoddate);
+QORN_DOS_API ddate* QORN_DOS_NAME(strtoddate)(const char* s) QORN_DOS_LINK(strtoddate);
+QORN_DOS_API char* QORN_DOS_NAME(ddatetostr)(const ddate* dd) QORN_DOS_LINK(ddatetostr);
+QORN_DOS_API char* QORN_DOS_NAME(ddatetofull)(const ddate* dd) QORN_DOS_LINK(ddatetofull);
+QORN_DOS_API char* QORN_DOS_NAME(ddatetoshort)(const ddate* dd) QORN_DOS_LINK(ddatetoshort);
+QORN_DOS_API ddate* QORN_DOS_NAME(fulltoddate)(const char* s) QORN_DOS_LINK(fulltoddate);
+QORN_DOS_API ddate* QORN_DOS_NAME(shorttoddate)(const char* s) QORN_DOS_LINK(shorttoddate);
 
-QORN_DOS_API int QORN_DOS_NAME(dayofyear)(const ddate *dd) QORN_DOS_LINK(dayofyear);
-QORN_DOS_API int QORN_DOS_NAME(daysleft)(const ddate *dd) QORN_DOS_LINK(daysleft);
+QORN_DOS_API int QORN_DOS_NAME(dayofyear)(const ddate* dd) QORN_DOS_LINK(dayofyear);
+QORN_DOS_API int QORN_DOS_NAME(daysleft)(const ddate* dd) QORN_DOS_LINK(daysleft);
 /* Days from a to b: a 32-bit long, printed with %ld. */
-QORN_DOS_API long QORN_DOS_NAME(diffddate)(const ddate *a, const ddate *b) QORN_DOS_LINK(diffddate);
+QORN_DOS_API long QORN_DOS_NAME(diffddate)(const ddate* a, const ddate* b) QORN_DOS_LINK(diffddate);
 QORN_DOS_API int QORN_DOS_NAME(dayofweek)(double jd) QORN_DOS_LINK(dayofweek);
 
-QORN_DOS_API char *QORN_DOS_NAME(CaltoGreg)(double x) QORN_DOS_LINK(CaltoGreg);
-QORN_DOS_API char *QORN_DOS_NAME(CaltoGregEuro)(double x) QORN_DOS_LINK(CaltoGregEuro);
-QORN_DOS_API char *QORN_DOS_NAME(CaltoGregJap)(double x) QORN_DOS_LINK(CaltoGregJap);
+QORN_DOS_API char* QORN_DOS_NAME(CaltoGreg)(double x) QORN_DOS_LINK(CaltoGreg);
+QORN_DOS_API char* QORN_DOS_NAME(CaltoGregEuro)(double x) QORN_DOS_LINK(CaltoGregEuro);
+QORN_DOS_API char* QORN_DOS_NAME(CaltoGregJap)(double x) QORN_DOS_LINK(CaltoGregJap);
 QORN_DOS_API double QORN_DOS_NAME(CaltoJul)(double x) QORN_DOS_LINK(CaltoJul);
 QORN_DOS_API double QORN_DOS_NAME(CaltoJulA)(double x) QORN_DOS_LINK(CaltoJulA);
 QORN_DOS_API double QORN_DOS_NAME(CaltoJulB)(double x) QORN_DOS_LINK(CaltoJulB);
 QORN_DOS_API double QORN_DOS_NAME(CaltoCalCent)(double x) QORN_DOS_LINK(CaltoCalCent);
 QORN_DOS_API double QORN_DOS_NAME(CalCenttoCal)(double x) QORN_DOS_LINK(CalCenttoCal);
-QORN_DOS_API double QORN_DOS_NAME(GregtoCal)(const char *s) QORN_DOS_LINK(GregtoCal);
-QORN_DOS_API double QORN_DOS_NAME(GregEurotoCal)(const char *s) QORN_DOS_LINK(GregEurotoCal);
-QORN_DOS_API double QORN_DOS_NAME(GregJaptoCal)(const char *s) QORN_DOS_LINK(GregJaptoCal);
-QORN_DOS_API double QORN_DOS_NAME(GregtoCalCent)(const char *s) QORN_DOS_LINK(GregtoCalCent);
-QORN_DOS_API double QORN_DOS_NAME(GregEurotoCalCent)(const char *s)
+QORN_DOS_API double QORN_DOS_NAME(GregtoCal)(const char* s) QORN_DOS_LINK(GregtoCal);
+QORN_DOS_API double QORN_DOS_NAME(GregEurotoCal)(const char* s) QORN_DOS_LINK(GregEurotoCal);
+QORN_DOS_API double QORN_DOS_NAME(GregJaptoCal)(const char* s) QORN_DOS_LINK(GregJaptoCal);
+QORN_DOS_API double QORN_DOS_NAME(GregtoCalCent)(const char* s) QORN_DOS_LINK(GregtoCalCent);
+QORN_DOS_API double QORN_DOS_NAME(GregEurotoCalCent)(const char* s)
     QORN_DOS_LINK(GregEurotoCalCent);
-QORN_DOS_API double QORN_DOS_NAME(GregJaptoCalCent)(const char *s) QORN_DOS_LINK(GregJaptoCalCent);
+QORN_DOS_API double QORN_DOS_NAME(GregJaptoCalCent)(const char* s) QORN_DOS_LINK(GregJaptoCalCent);
 
 QORN_DOS_API double QORN_DOS_NAME(JultoCal)(double j) QORN_DOS_LINK(JultoCal);
 QORN_DOS_API double QORN_DOS_NAME(JultoCalCent)(double j) QORN_DOS_LINK(JultoCalCent);
-QORN_DOS_API char *QORN_DOS_NAME(JultoGreg)(double j) QORN_DOS_LINK(JultoGreg);
-QORN_DOS_API char *QORN_DOS_NAME(JultoGregEuro)(double j) QORN_DOS_LINK(JultoGregEuro);
-QORN_DOS_API char *QORN_DOS_NAME(JultoGregJap)(double j) QORN_DOS_LINK(JultoGregJap);
-QORN_DOS_API ddate *QORN_DOS_NAME(Jultoddate)(double j) QORN_DOS_LINK(Jultoddate);
+QORN_DOS_API char* QORN_DOS_NAME(JultoGreg)(double j) QORN_DOS_LINK(JultoGreg);
+QORN_DOS_API char* QORN_DOS_NAME(JultoGregEuro)(double j) QORN_DOS_LINK(JultoGregEuro);
+QORN_DOS_API char* QORN_DOS_NAME(JultoGregJap)(double j) QORN_DOS_LINK(JultoGregJap);
+QORN_DOS_API ddate* QORN_DOS_NAME(Jultoddate)(double j) QORN_DOS_LINK(Jultoddate);
 QORN_DOS_API double QORN_DOS_NAME(JulAtoCal)(double x) QORN_DOS_LINK(JulAtoCal);
 QORN_DOS_API double QORN_DOS_NAME(JulAtoCalCent)(double x) QORN_DOS_LINK(JulAtoCalCent);
-QORN_DOS_API char *QORN_DOS_NAME(JulAtoGreg)(double x) QORN_DOS_LINK(JulAtoGreg);
-QORN_DOS_API char *QORN_DOS_NAME(JulAtoGregEuro)(double x) QORN_DOS_LINK(JulAtoGregEuro);
-QORN_DOS_API char *QORN_DOS_NAME(JulAtoGregJap)(double x) QORN_DOS_LINK(JulAtoGregJap);
-QORN_DOS_API ddate *QORN_DOS_NAME(JulAtoddate)(double x) QORN_DOS_LINK(JulAtoddate);
+QORN_DOS_API char* QORN_DOS_NAME(JulAtoGreg)(double x) QORN_DOS_LINK(JulAtoGreg);
+QORN_DOS_API char* QORN_DOS_NAME(JulAtoGregEuro)(double x) QORN_DOS_LINK(JulAtoGregEuro);
+QORN_DOS_API char* QORN_DOS_NAME(JulAtoGregJap)(double x) QORN_DOS_LINK(JulAtoGregJap);
+QORN_DOS_API ddate* QORN_DOS_NAME(JulAtoddate)(double x) QORN_DOS_LINK(JulAtoddate);
 QORN_DOS_API double QORN_DOS_NAME(JulBtoCal)(double x) QORN_DOS_LINK(JulBtoCal);
 QORN_DOS_API double QORN_DOS_NAME(JulBtoCalCent)(double x) QORN_DOS_LINK(JulBtoCalCent);
-QORN_DOS_API char *QORN_DOS_NAME(JulBtoGreg)(double x) QORN_DOS_LINK(JulBtoGreg);
-QORN_DOS_API char *QORN_DOS_NAME(JulBtoGregEuro)(double x) QORN_DOS_LINK(JulBtoGregEuro);
-QORN_DOS_API char *QORN_DOS_NAME(JulBtoGregJap)(double x) QORN_DOS_LINK(JulBtoGregJap);
-QORN_DOS_API ddate *QORN_DOS_NAME(JulBtoddate)(double x) QORN_DOS_LINK(JulBtoddate);
+QORN_DOS_API char* QORN_DOS_NAME(JulBtoGreg)(double x) QORN_DOS_LINK(JulBtoGreg);
+QORN_DOS_API char* QORN_DOS_NAME(JulBtoGregEuro)(double x) QORN_DOS_LINK(JulBtoGregEuro);
+QORN_DOS_API char* QORN_DOS_NAME(JulBtoGregJap)(double x) QORN_DOS_LINK(JulBtoGregJap);
+QORN_DOS_API ddate* QORN_DOS_NAME(JulBtoddate)(double x) QORN_DOS_LINK(JulBtoddate);
 
 /* 1 when date points to a valid date of form code 1..11 (8 a struct date, 9 a ddate). */
-QORN_DOS_API unsigned char QORN_DOS_NAME(isvaliddate)(const void *date, int code)
+QORN_DOS_API unsigned char QORN_DOS_NAME(isvaliddate)(const void* date, int code)
     QORN_DOS_LINK(isvaliddate);
 
 /* ===================== Numbered date and time conversion ===================== */
@@ -102,10 +102,10 @@ QORN_DOS_API unsigned char QORN_DOS_NAME(isvaliddate)(const void *date, int code
 #define QORN_TIME_TEXT_SIZE 31
 /* 1 when the destination was written, 0 (untouched) otherwise. Forms 9 and 7 take the DOS
    struct date and struct time. */
-QORN_DOS_API unsigned char QORN_DOS_NAME(date_convert)(const void *source, void *destination,
+QORN_DOS_API unsigned char QORN_DOS_NAME(date_convert)(const void* source, void* destination,
                                                        int stype, int dtype)
     QORN_DOS_LINK(date_convert);
-QORN_DOS_API unsigned char QORN_DOS_NAME(time_convert)(const void *source, void *destination,
+QORN_DOS_API unsigned char QORN_DOS_NAME(time_convert)(const void* source, void* destination,
                                                        int stype, int dtype)
     QORN_DOS_LINK(time_convert);
 
@@ -134,9 +134,9 @@ QORN_DOS_API double QORN_DOS_NAME(frac)(double x) QORN_DOS_LINK(frac);
 QORN_DOS_API double QORN_DOS_NAME(factorial)(int n) QORN_DOS_LINK(factorial);
 QORN_DOS_API int QORN_DOS_NAME(summation)(int n) QORN_DOS_LINK(summation);
 /* values[1..n] (element 0 unused). */
-QORN_DOS_API double QORN_DOS_NAME(average)(int n, const double *values) QORN_DOS_LINK(average);
-QORN_DOS_API double QORN_DOS_NAME(variance)(int n, const double *values) QORN_DOS_LINK(variance);
-QORN_DOS_API double QORN_DOS_NAME(stddev)(int n, const double *values) QORN_DOS_LINK(stddev);
+QORN_DOS_API double QORN_DOS_NAME(average)(int n, const double* values) QORN_DOS_LINK(average);
+QORN_DOS_API double QORN_DOS_NAME(variance)(int n, const double* values) QORN_DOS_LINK(variance);
+QORN_DOS_API double QORN_DOS_NAME(stddev)(int n, const double* values) QORN_DOS_LINK(stddev);
 QORN_DOS_API unsigned char QORN_DOS_NAME(bitrevb)(unsigned char value) QORN_DOS_LINK(bitrevb);
 QORN_DOS_API unsigned short QORN_DOS_NAME(bitrevw)(unsigned short value) QORN_DOS_LINK(bitrevw);
 QORN_DOS_API unsigned long QORN_DOS_NAME(bitrevl)(unsigned long value) QORN_DOS_LINK(bitrevl);
@@ -151,7 +151,7 @@ QORN_DOS_API void QORN_DOS_NAME(cursor_on)(void) QORN_DOS_LINK(cursor_on);
 QORN_DOS_API void QORN_DOS_NAME(cursor_off)(void) QORN_DOS_LINK(cursor_off);
 /* Column h, row v from 0 at the screen's top-left corner. */
 QORN_DOS_API void QORN_DOS_NAME(gotohv)(int h, int v) QORN_DOS_LINK(gotohv);
-QORN_DOS_API void QORN_DOS_NAME(settextinfo)(const TEXTSTATE *ts) QORN_DOS_LINK(settextinfo);
+QORN_DOS_API void QORN_DOS_NAME(settextinfo)(const TEXTSTATE* ts) QORN_DOS_LINK(settextinfo);
 
 extern char QORN_DOS_NAME(frame0)[11] QORN_DOS_LINK(frame0);
 extern char QORN_DOS_NAME(frame1)[11] QORN_DOS_LINK(frame1);
@@ -197,12 +197,12 @@ extern unsigned char QORN_DOS_NAME(_dvminor) QORN_DOS_LINK(_dvminor);
 
 typedef struct LITEITEM LITEITEM;
 struct LITEITEM {
-  const char *text;
+  const char* text;
   short x, y; /* 1-based within the box */
   unsigned char flags;
   char hotchar;
   signed char hotpos;
-  const char *message;
+  const char* message;
   short number;
   LITEITEM *next, *prev;
   LITEITEM *left, *right, *up, *down;
@@ -210,18 +210,18 @@ struct LITEITEM {
 typedef struct LITEKEY LITEKEY;
 struct LITEKEY {
   short key;
-  LITEKEY *next;
+  LITEKEY* next;
 };
 typedef struct LITEBAR {
-  unsigned char *saved;
+  unsigned char* saved;
   TEXTSTATE state;
   short left, top, right, bottom;
   short count;
-  LITEITEM *first;
-  LITEITEM *current;
+  LITEITEM* first;
+  LITEITEM* current;
   short msg_x, msg_y;
-  unsigned char *image;
-  LITEKEY *keys;
+  unsigned char* image;
+  LITEKEY* keys;
   unsigned short normal_attr, hot_attr, hilite_attr, unavail_attr, unavail_hilite_attr, msg_attr;
   unsigned short flags;
   unsigned char fresh;
@@ -229,7 +229,7 @@ typedef struct LITEBAR {
 
 typedef struct POPITEM POPITEM;
 struct POPITEM {
-  char *text;
+  char* text;
   short row;
   unsigned char flags;
   char hotchar;
@@ -238,13 +238,13 @@ struct POPITEM {
   POPITEM *next, *prev;
 };
 typedef struct POPUP {
-  unsigned char *saved;
+  unsigned char* saved;
   TEXTSTATE state;
   short left, top, right, bottom;
   short count;
-  POPITEM *first;
-  POPITEM *current;
-  unsigned char *image;
+  POPITEM* first;
+  POPITEM* current;
+  unsigned char* image;
   unsigned short normal_attr, hot_attr, hilite_attr, unavail_attr, unavail_hilite_attr;
   unsigned short flags;
   unsigned char fresh;
@@ -260,48 +260,50 @@ QORN_DOS_API unsigned char QORN_DOS_NAME(isHiliteable)(int itemflags, int menufl
 
 /* Every array has n elements; texts and messages are read, never written, and must outlive
    the menu (a NULL messages array: no item has a message). */
-QORN_DOS_API LITEBAR *QORN_DOS_NAME(litebar_alloc)(
-    int left, int top, int right, int bottom, const char *frame, const char *title, int placement,
-    int n, QORN_DOS_TEXTS texts, const int *left_links, const int *right_links,
-    const int *up_links, const int *down_links, const int *hot, const char *item_flags,
-    const int *x_offsets, const int *y_offsets, QORN_DOS_TEXTS messages, int msg_x, int msg_y,
-    int key_count, const int *exit_keys, int frame_attr, int title_attr, int normal_attr,
-    int hot_attr, int hilite_attr, int unavail_attr, int unavail_hilite_attr, int text_attr,
-    int msg_attr, int initial, int flags) QORN_DOS_LINK(litebar_alloc);
-QORN_DOS_API int QORN_DOS_NAME(litebar_get)(LITEBAR *lb) QORN_DOS_LINK(litebar_get);
-QORN_DOS_API void QORN_DOS_NAME(litebar_free)(LITEBAR *lb) QORN_DOS_LINK(litebar_free);
+QORN_DOS_API LITEBAR* QORN_DOS_NAME(litebar_alloc)(
+    int left, int top, int right, int bottom, const char* frame, const char* title, int placement,
+    int n, QORN_DOS_TEXTS texts, const int* left_links, const int* right_links, const int* up_links,
+    const int* down_links, const int* hot, const char* item_flags, const int* x_offsets,
+    const int* y_offsets, QORN_DOS_TEXTS messages, int msg_x, int msg_y, int key_count,
+    const int* exit_keys, int frame_attr, int title_attr, int normal_attr, int hot_attr,
+    int hilite_attr, int unavail_attr, int unavail_hilite_attr, int text_attr, int msg_attr,
+    int initial, int flags) QORN_DOS_LINK(litebar_alloc);
+QORN_DOS_API int QORN_DOS_NAME(litebar_get)(LITEBAR* lb) QORN_DOS_LINK(litebar_get);
+QORN_DOS_API void QORN_DOS_NAME(litebar_free)(LITEBAR* lb) QORN_DOS_LINK(litebar_free);
 QORN_DOS_API int QORN_DOS_NAME(menu_litebar)(
-    int left, int top, int right, int bottom, const char *frame, const char *title, int placement,
-    int n, QORN_DOS_TEXTS texts, const int *left_links, const int *right_links,
-    const int *up_links, const int *down_links, const int *hot, const char *item_flags,
-    const int *x_offsets, const int *y_offsets, QORN_DOS_TEXTS messages, int msg_x, int msg_y,
-    int key_count, const int *exit_keys, int frame_attr, int title_attr, int normal_attr,
-    int hot_attr, int hilite_attr, int unavail_attr, int unavail_hilite_attr, int text_attr,
-    int msg_attr, int initial, int flags) QORN_DOS_LINK(menu_litebar);
-QORN_DOS_API void QORN_DOS_NAME(changelitebar)(LITEBAR *lb, LITEITEM *item)
+    int left, int top, int right, int bottom, const char* frame, const char* title, int placement,
+    int n, QORN_DOS_TEXTS texts, const int* left_links, const int* right_links, const int* up_links,
+    const int* down_links, const int* hot, const char* item_flags, const int* x_offsets,
+    const int* y_offsets, QORN_DOS_TEXTS messages, int msg_x, int msg_y, int key_count,
+    const int* exit_keys, int frame_attr, int title_attr, int normal_attr, int hot_attr,
+    int hilite_attr, int unavail_attr, int unavail_hilite_attr, int text_attr, int msg_attr,
+    int initial, int flags) QORN_DOS_LINK(menu_litebar);
+QORN_DOS_API void QORN_DOS_NAME(changelitebar)(LITEBAR* lb, LITEITEM* item)
     QORN_DOS_LINK(changelitebar);
-QORN_DOS_API void QORN_DOS_NAME(liteunlite)(LITEBAR *lb) QORN_DOS_LINK(liteunlite);
-QORN_DOS_API void QORN_DOS_NAME(litehilite)(LITEBAR *lb) QORN_DOS_LINK(litehilite);
-QORN_DOS_API void QORN_DOS_NAME(litemessage)(LITEBAR *lb, int oldlen) QORN_DOS_LINK(litemessage);
+QORN_DOS_API void QORN_DOS_NAME(liteunlite)(LITEBAR* lb) QORN_DOS_LINK(liteunlite);
+QORN_DOS_API void QORN_DOS_NAME(litehilite)(LITEBAR* lb) QORN_DOS_LINK(litehilite);
+QORN_DOS_API void QORN_DOS_NAME(litemessage)(LITEBAR* lb, int oldlen) QORN_DOS_LINK(litemessage);
 
 /* texts, hot and item_flags have one element per interior row; the texts are copied. */
-QORN_DOS_API POPUP *QORN_DOS_NAME(popup_alloc)(
-    int left, int top, int right, int bottom, const char *frame, const char *title, int placement,
-    QORN_DOS_TEXTS texts, const int *hot, const char *item_flags, int frame_attr,
-    int title_attr, int normal_attr, int hot_attr, int hilite_attr, int unavail_attr,
-    int unavail_hilite_attr, int text_attr, int initial, int flags) QORN_DOS_LINK(popup_alloc);
-QORN_DOS_API int QORN_DOS_NAME(popup_get)(POPUP *pm) QORN_DOS_LINK(popup_get);
-QORN_DOS_API void QORN_DOS_NAME(popup_free)(POPUP *pm) QORN_DOS_LINK(popup_free);
-QORN_DOS_API void QORN_DOS_NAME(popup_restore)(POPUP *pm) QORN_DOS_LINK(popup_restore);
-QORN_DOS_API int QORN_DOS_NAME(popup_setcurrent)(POPUP *pm, int number)
+QORN_DOS_API POPUP* QORN_DOS_NAME(popup_alloc)(
+    int left, int top, int right, int bottom, const char* frame, const char* title, int placement,
+    QORN_DOS_TEXTS texts, const int* hot, const char* item_flags, int frame_attr, int title_attr,
+    int normal_attr, int hot_attr, int hilite_attr, int unavail_attr, int unavail_hilite_attr,
+    int text_attr, int initial, int flags) QORN_DOS_LINK(popup_alloc);
+QORN_DOS_API int QORN_DOS_NAME(popup_get)(POPUP* pm) QORN_DOS_LINK(popup_get);
+QORN_DOS_API void QORN_DOS_NAME(popup_free)(POPUP* pm) QORN_DOS_LINK(popup_free);
+QORN_DOS_API void QORN_DOS_NAME(popup_restore)(POPUP* pm) QORN_DOS_LINK(popup_restore);
+QORN_DOS_API int QORN_DOS_NAME(popup_setcurrent)(POPUP* pm, int number)
     QORN_DOS_LINK(popup_setcurrent);
-QORN_DOS_API int QORN_DOS_NAME(menu_popup)(
-    int left, int top, int right, int bottom, const char *frame, const char *title, int placement,
-    QORN_DOS_TEXTS texts, const int *hot, const char *item_flags, int frame_attr,
-    int title_attr, int normal_attr, int hot_attr, int hilite_attr, int unavail_attr,
-    int unavail_hilite_attr, int text_attr, int initial, int flags) QORN_DOS_LINK(menu_popup);
-QORN_DOS_API void QORN_DOS_NAME(popunlite)(POPUP *pm) QORN_DOS_LINK(popunlite);
-QORN_DOS_API void QORN_DOS_NAME(pophilite)(POPUP *pm) QORN_DOS_LINK(pophilite);
+QORN_DOS_API int QORN_DOS_NAME(menu_popup)(int left, int top, int right, int bottom,
+                                           const char* frame, const char* title, int placement,
+                                           QORN_DOS_TEXTS texts, const int* hot,
+                                           const char* item_flags, int frame_attr, int title_attr,
+                                           int normal_attr, int hot_attr, int hilite_attr,
+                                           int unavail_attr, int unavail_hilite_attr, int text_attr,
+                                           int initial, int flags) QORN_DOS_LINK(menu_popup);
+QORN_DOS_API void QORN_DOS_NAME(popunlite)(POPUP* pm) QORN_DOS_LINK(popunlite);
+QORN_DOS_API void QORN_DOS_NAME(pophilite)(POPUP* pm) QORN_DOS_LINK(pophilite);
 
 /* ===================== Keyboard state, strings, the field editor ===================== */
 
@@ -324,11 +326,11 @@ QORN_DOS_API void QORN_DOS_NAME(cursor_flip)(unsigned first, unsigned second)
     QORN_DOS_LINK(cursor_flip);
 QORN_DOS_API void QORN_DOS_NAME(beep)(void) QORN_DOS_LINK(beep);
 
-QORN_DOS_API char *QORN_DOS_NAME(strfill)(char *s, int c, int n) QORN_DOS_LINK(strfill);
-QORN_DOS_API char *QORN_DOS_NAME(strshleft)(char *s, int n) QORN_DOS_LINK(strshleft);
-QORN_DOS_API char *QORN_DOS_NAME(strshright)(char *s, int n) QORN_DOS_LINK(strshright);
-QORN_DOS_API char *QORN_DOS_NAME(ltrim)(char *s) QORN_DOS_LINK(ltrim);
-QORN_DOS_API char *QORN_DOS_NAME(rtrim)(char *s) QORN_DOS_LINK(rtrim);
+QORN_DOS_API char* QORN_DOS_NAME(strfill)(char* s, int c, int n) QORN_DOS_LINK(strfill);
+QORN_DOS_API char* QORN_DOS_NAME(strshleft)(char* s, int n) QORN_DOS_LINK(strshleft);
+QORN_DOS_API char* QORN_DOS_NAME(strshright)(char* s, int n) QORN_DOS_LINK(strshright);
+QORN_DOS_API char* QORN_DOS_NAME(ltrim)(char* s) QORN_DOS_LINK(ltrim);
+QORN_DOS_API char* QORN_DOS_NAME(rtrim)(char* s) QORN_DOS_LINK(rtrim);
 
 QORN_DOS_API unsigned char QORN_DOS_NAME(isdate)(int c) QORN_DOS_LINK(isdate);
 QORN_DOS_API unsigned char QORN_DOS_NAME(ispathname)(int c) QORN_DOS_LINK(ispathname);
@@ -336,8 +338,8 @@ QORN_DOS_API unsigned char QORN_DOS_NAME(isfilename)(int c) QORN_DOS_LINK(isfile
 
 /* Edits field (width + 1 bytes) at column, row of the text window; returns 13 or the exit
    key that ended the edit, -1 for a bad width or a null field, -2 for a bad picture. */
-QORN_DOS_API int QORN_DOS_NAME(getget)(int column, int row, char *field, int width,
-                                       const char *picture, int nexits, const int *exits,
+QORN_DOS_API int QORN_DOS_NAME(getget)(int column, int row, char* field, int width,
+                                       const char* picture, int nexits, const int* exits,
                                        int options) QORN_DOS_LINK(getget);
 
 /* ===================== File specifications and disks ===================== */
@@ -348,16 +350,16 @@ typedef struct fileparts {
   char name[13];
 } fileparts;
 
-QORN_DOS_API fileparts *QORN_DOS_NAME(parsefilename)(const char *spec) QORN_DOS_LINK(parsefilename);
+QORN_DOS_API fileparts* QORN_DOS_NAME(parsefilename)(const char* spec) QORN_DOS_LINK(parsefilename);
 /* spec (15 bytes hold any result) becomes its name pattern. */
-QORN_DOS_API char *QORN_DOS_NAME(getfilespec)(char *spec) QORN_DOS_LINK(getfilespec);
-QORN_DOS_API unsigned char QORN_DOS_NAME(isdir)(const char *path) QORN_DOS_LINK(isdir);
+QORN_DOS_API char* QORN_DOS_NAME(getfilespec)(char* spec) QORN_DOS_LINK(getfilespec);
+QORN_DOS_API unsigned char QORN_DOS_NAME(isdir)(const char* path) QORN_DOS_LINK(isdir);
 /* The full path of spec into out: at most 80 characters and the NUL, as the original wrote
    it (a longer path is cut), so out needs 81 bytes; expandfilespec_sized writes at most
    size - 1 characters and the NUL. Returns out. */
-QORN_DOS_API char *QORN_DOS_NAME(expandfilespec)(const char *spec, char *out)
+QORN_DOS_API char* QORN_DOS_NAME(expandfilespec)(const char* spec, char* out)
     QORN_DOS_LINK(expandfilespec);
-QORN_DOS_API char *QORN_DOS_NAME(expandfilespec_sized)(const char *spec, char *out, size_t size)
+QORN_DOS_API char* QORN_DOS_NAME(expandfilespec_sized)(const char* spec, char* out, size_t size)
     QORN_DOS_LINK(expandfilespec_sized);
 
 /* The media byte of drive (0 current, 1 A...), MEDIA_INVALID for a drive that does not answer. */
@@ -381,7 +383,7 @@ QORN_DOS_API void QORN_DOS_NAME(MCursorRangex)(int min, int max) QORN_DOS_LINK(M
 QORN_DOS_API void QORN_DOS_NAME(MCursorRangey)(int min, int max) QORN_DOS_LINK(MCursorRangey);
 /* masks: 16 screen-mask words then 16 cursor-mask words, each taken as 16 bits. A bitmap
    below is passed as bm[0], bm[1], bm + 2. A null masks changes nothing. */
-QORN_DOS_API void QORN_DOS_NAME(MCursorGraphic)(int x, int y, const int *masks)
+QORN_DOS_API void QORN_DOS_NAME(MCursorGraphic)(int x, int y, const int* masks)
     QORN_DOS_LINK(MCursorGraphic);
 QORN_DOS_API void QORN_DOS_NAME(MCursorText)(int type, int first, int second)
     QORN_DOS_LINK(MCursorText);
@@ -406,8 +408,8 @@ QORN_DOS_API void QORN_DOS_NAME(set_mode)(int mode) QORN_DOS_LINK(set_mode);
 extern const unsigned short QORN_DOS_NAME(_QORNversion) QORN_DOS_LINK(_QORNversion);
 extern const unsigned char QORN_DOS_NAME(_QORNmajor) QORN_DOS_LINK(_QORNmajor);
 extern const unsigned char QORN_DOS_NAME(_QORNminor) QORN_DOS_LINK(_QORNminor);
-extern char *QORN_DOS_NAME(_QORNdate) QORN_DOS_LINK(_QORNdate);
-extern char *QORN_DOS_NAME(_QORN) QORN_DOS_LINK(_QORN);
+extern char* QORN_DOS_NAME(_QORNdate) QORN_DOS_LINK(_QORNdate);
+extern char* QORN_DOS_NAME(_QORN) QORN_DOS_LINK(_QORN);
 
 QORN_DOS_END
 

@@ -26,12 +26,12 @@
 #define QORN_DOS_BEGIN extern "C" {
 #define QORN_DOS_END }
 /* An array of texts: char *texts[] or const char *texts[]. */
-#define QORN_DOS_TEXTS const char *const *
+#define QORN_DOS_TEXTS const char* const*
 #else
 #define QORN_DOS_BEGIN
 #define QORN_DOS_END
 /* C cannot take both char ** and const char ** without a warning; the texts are only read. */
-#define QORN_DOS_TEXTS const void *
+#define QORN_DOS_TEXTS const void*
 #endif
 
 QORN_DOS_BEGIN
@@ -43,15 +43,15 @@ QORN_DOS_BEGIN
    room for the digits, the sign and the NUL: 34 bytes for any int, 66 for any long. A radix
    outside 2..36 or a null buffer gives an empty string (nothing written for null). Returns
    buffer. */
-QORN_DOS_API char *QORN_DOS_NAME(itoa)(int value, char *buffer, int radix) QORN_DOS_LINK(itoa);
-QORN_DOS_API char *QORN_DOS_NAME(ltoa)(long value, char *buffer, int radix) QORN_DOS_LINK(ltoa);
+QORN_DOS_API char* QORN_DOS_NAME(itoa)(int value, char* buffer, int radix) QORN_DOS_LINK(itoa);
+QORN_DOS_API char* QORN_DOS_NAME(ltoa)(long value, char* buffer, int radix) QORN_DOS_LINK(ltoa);
 /* Compares without regard to case (ASCII letters): below, equal to or above 0 as strcmp.
    A null text sorts before every other. */
-QORN_DOS_API int QORN_DOS_NAME(stricmp)(const char *a, const char *b) QORN_DOS_LINK(stricmp);
-QORN_DOS_API int QORN_DOS_NAME(strcmpi)(const char *a, const char *b) QORN_DOS_LINK(strcmpi);
+QORN_DOS_API int QORN_DOS_NAME(stricmp)(const char* a, const char* b) QORN_DOS_LINK(stricmp);
+QORN_DOS_API int QORN_DOS_NAME(strcmpi)(const char* a, const char* b) QORN_DOS_LINK(strcmpi);
 /* Upper- or lower-case the ASCII letters of s in place; return s (a null s as it came). */
-QORN_DOS_API char *QORN_DOS_NAME(strupr)(char *s) QORN_DOS_LINK(strupr);
-QORN_DOS_API char *QORN_DOS_NAME(strlwr)(char *s) QORN_DOS_LINK(strlwr);
+QORN_DOS_API char* QORN_DOS_NAME(strupr)(char* s) QORN_DOS_LINK(strupr);
+QORN_DOS_API char* QORN_DOS_NAME(strlwr)(char* s) QORN_DOS_LINK(strlwr);
 
 QORN_DOS_END
 

@@ -8,15 +8,15 @@
 #include "ibm.h"
 #include "qorn.h"
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   struct ffblk found;
   struct fatinfo fat;
-  fileparts *parts;
+  fileparts* parts;
   char directory[MAXDIR];
   char full[81];
   char cut[16];
   char pattern[15] = "*.TXT";
-  const char *spec = argc > 1 ? argv[1] : "*.*";
+  const char* spec = argc > 1 ? argv[1] : "*.*";
   long total = 0;
   int done;
 
@@ -40,7 +40,7 @@ int main(int argc, char **argv) {
     }
   }
   printf("total %ld bytes\n", total);
-  printf("dta is the record: %s\n", getdta() == (char *)&found ? "yes" : "no");
+  printf("dta is the record: %s\n", getdta() == (char*)&found ? "yes" : "no");
   getfat(0, &fat);
   printf("media %02X%s, disktype %02X\n", fat.fi_fatid, fat.fi_fatid == MEDIA_FIXED ? " fixed" : "",
          disktype(0));

@@ -7,13 +7,13 @@
 
 static char frame[11] = {'\xC9', '\xCD', '\xBB', '\xBA', '\xBC', '\xCD',
                          '\xC8', '\xBA', '\0',   '\xB9', '\xCC'};
-static const char *texts[7] = {"", " Xmodem", " Ymodem", " Zmodem", " Disabled", " Other", ""};
+static const char* texts[7] = {"", " Xmodem", " Ymodem", " Zmodem", " Disabled", " Other", ""};
 static int hot[7] = {-1, 1, 1, 1, -1, -1, -1};
-static char menuflags[7] = {MENU_ITEM_PLAIN,       MENU_ITEM_SELECTABLE, MENU_ITEM_SELECTABLE,
-                            MENU_ITEM_SELECTABLE,  MENU_ITEM_UNAVAILABLE, MENU_ITEM_SELECTABLE,
+static char menuflags[7] = {MENU_ITEM_PLAIN,      MENU_ITEM_SELECTABLE,  MENU_ITEM_SELECTABLE,
+                            MENU_ITEM_SELECTABLE, MENU_ITEM_UNAVAILABLE, MENU_ITEM_SELECTABLE,
                             MENU_ITEM_PLAIN};
 
-static const char *bar_texts[3] = {"Dial", "Add", "Kill"};
+static const char* bar_texts[3] = {"Dial", "Add", "Kill"};
 static int left_links[3] = {2, 0, 1};
 static int right_links[3] = {1, 2, 0};
 static int no_links[3] = {-1, -1, -1};
@@ -30,7 +30,7 @@ static int count_idle(void) {
 }
 
 int main(void) {
-  POPUP *menu;
+  POPUP* menu;
   int k;
   _idle_menu = count_idle;
   menu = popup_alloc(8, 4, 25, 12, frame, "Upload", 2, texts, hot, menuflags, 0x1F, 0x0C, 0x0E,
@@ -50,10 +50,9 @@ int main(void) {
   } while (k != 0);
   popup_free(menu);
 
-  k = menu_litebar(1, 15, 20, 17, frame1, "Bar", 0, 3, bar_texts, left_links, right_links,
-                   no_links, no_links, bar_hot, bar_flags, x_offsets, y_offsets, NULL, 0, 0, 2,
-                   exitkeys, 0x07, 0x07, 0x07, 0x0F, 0x70, 0x08, 0x08, 0x07, 0x07, 0,
-                   MENU_IDLE_HOOK);
+  k = menu_litebar(1, 15, 20, 17, frame1, "Bar", 0, 3, bar_texts, left_links, right_links, no_links,
+                   no_links, bar_hot, bar_flags, x_offsets, y_offsets, NULL, 0, 0, 2, exitkeys,
+                   0x07, 0x07, 0x07, 0x0F, 0x70, 0x08, 0x08, 0x07, 0x07, 0, MENU_IDLE_HOOK);
   gotohv(0, 22);
   cprintf("bar = %d idle %s", k, idle_polls > 0 ? "yes" : "no");
   return 0;

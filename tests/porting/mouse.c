@@ -5,7 +5,7 @@
 #include "qorn.h"
 
 int main(void) {
-  int *bitmap = _Bitmap_PointingHand;
+  int* bitmap = _Bitmap_PointingHand;
   int own[32];
   int i, presses;
   if (!ismouse()) {

@@ -9,7 +9,7 @@
 
 #include "qorn.h"
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   double cost = argc > 1 ? atof(argv[1]) : 10000.0;
   double salvage = argc > 2 ? atof(argv[2]) : 1000.0;
   int life = argc > 3 ? atoi(argv[3]) : 5;
@@ -18,7 +18,7 @@ int main(int argc, char **argv) {
   struct time now;
   time_t seconds = time(NULL);
   char when[QORN_DATE_TEXT_SIZE];
-  char *weekday;
+  char* weekday;
   ddate start = {88, 1, 0}, end = {88, 29, 1};
   char tens[34];
   char *from, *to;
@@ -28,8 +28,8 @@ int main(int argc, char **argv) {
   today.da_year -= 1900; /* form 9 holds the year less 1900 */
   date_convert(&today, when, 9, 12);
   today.da_year += 1900;
-  weekday = Days[dayofweek(CaltoJul(CalCenttoCal(today.da_year * 10000.0 + today.da_mon * 100 +
-                                                 today.da_day)))];
+  weekday = Days[dayofweek(
+      CaltoJul(CalCenttoCal(today.da_year * 10000.0 + today.da_mon * 100 + today.da_day)))];
   printf("Depreciation report of %s, a %s\n", when, weekday);
   printf("time() agrees on the year: %s\n",
          localtime(&seconds)->tm_year + 1900 >= 1980 ? "yes" : "no");
