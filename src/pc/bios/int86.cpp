@@ -14,6 +14,8 @@ void multitasker_interrupt(REGS& regs) {
 
 // Where a segment:offset address lands in the machine; nullptr outside its memory.
 std::uint8_t* byte_at(std::uint16_t segment, std::uint16_t offset) {
+  // What was printed moves the cursor and fills the screen before either is read.
+  detail::sync_stdout();
   detail::Machine& m = detail::machine();
   std::uint32_t linear = (static_cast<std::uint32_t>(segment) << 4) + offset;
   if (linear >= 0x400 && linear < 0x500) return &m.bda[linear - 0x400];
