@@ -124,6 +124,10 @@ bool capture_active() {
 void capture_drain(CapturedSink sink) {
   Capture& c = g_capture;
   if (!c.active.load()) return;
+  // The writers share the file's offset, which their appends leave at its end: where it is
+  // no further than what was read, nothing came (a cheaper question than a read).
+  off_t end = ::lseek(c.out.file, 0, SEEK_CUR);
+  if (end >= 0 && end <= c.out.consumed.load()) return;
   std::optional<BlockAsyncSignals> hold;
   char buffer[4096];
   for (;;) {
