@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "pc/backend/headless_backend.h"
+#include "pc/machine/call_log.h"
 #include "pc/machine/machine.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "pc/base/formatted_text.h"
 #include "pc/dos/stdout_capture.h"
 #include "pc/dos/stdout_route.h"
-#include "pc/machine/machine.h"
+#include "pc/pc.h"
 
 namespace qorn::pc {
 namespace detail {

@@ -4,7 +4,9 @@
 #include "pc/backend/headless_backend.h"
 #include "pc/base/key_table.h"
 #include "pc/machine/active_page_dump.h"
+#include "pc/machine/call_log.h"
 #include "pc/machine/machine.h"
+#include "pc/pc.h"
 
 namespace qorn::pc::headless {
 namespace {
@@ -137,16 +139,16 @@ void set_starve_limit(long polls) {
 
 void set_call_log(bool on) {
   (void)backend();
-  detail::machine().log_calls = on;
+  detail::pc().call_log.on = on;
 }
 
 std::vector<std::string> call_log() {
-  const auto& log = detail::machine().call_log;
-  return {log.begin(), log.end()};
+  const auto& lines = detail::pc().call_log.lines;
+  return {lines.begin(), lines.end()};
 }
 
 void clear_call_log() {
-  detail::machine().call_log.clear();
+  detail::pc().call_log.lines.clear();
 }
 
 }  // namespace qorn::pc::headless
