@@ -5,7 +5,17 @@
 source "$(dirname "$0")/lib.sh"
 : "${QORN_E2E_BIN:?QORN_E2E_BIN must point at the test programs}"
 
-start_shell s M=$QORN_E2E_BIN/stdout_mixer
+start_shell s M=$QORN_E2E_BIN/stdout_mixer MIXER_READY=$E2E_TMP/ready
+
+# wait_ready: until the program has printed and sleeps, waiting for its signal.
+wait_ready() {
+  local i
+  for ((i = 0; i < 200; i++)); do
+    [[ -e $E2E_TMP/ready ]] && return 0
+    sleep 0.05
+  done
+  fail "the program did not get to its sleep"
+}
 
 # wait_gone NAME: until the program has ended and the pane is back on the normal screen.
 wait_gone() {
@@ -50,10 +60,11 @@ expect_shell_back s 3 "0 1"
 # Ended by a signal with output the screen never showed: it follows the last screen, then
 # standard error.
 for how in C-c TERM HUP; do
+  rm -f "$E2E_TMP/ready"
   shell_run s 'sh -c "echo \$\$ >\$T/pid; exec \$M"' '1 1'
   first_screen
   tmux_keys s s
-  sleep 0.3
+  wait_ready
   if [[ $how == C-c ]]; then tmux_keys s C-c; else kill -"$how" "$(cat "$E2E_TMP/pid")"; fi
   wait_gone s
   case $how in C-c) status=130 ;; TERM) status=143 ;; HUP) status=129 ;; esac
@@ -67,12 +78,14 @@ done
 # the library's own picture; on every way out.
 for target in '>$T/out' '| cat >$T/out'; do
   for how in q x TERM; do
-    rm -f "$E2E_TMP/out"
+    rm -f "$E2E_TMP/out" "$E2E_TMP/ready"
     shell_run s "sh -c 'echo \$\$ >\$T/pid; exec \$M' $target" '1 1'
     wait_for s "conio"
     tmux_keys s "${how/TERM/s}"
-    sleep 0.3
-    [[ $how == TERM ]] && kill -TERM "$(cat "$E2E_TMP/pid")"
+    if [[ $how == TERM ]]; then
+      wait_ready
+      kill -TERM "$(cat "$E2E_TMP/pid")"
+    fi
     wait_gone s
     case $how in q) tail="bye" ;; x) tail="[exit pending]" ;; TERM) tail="[signal pending]" ;; esac
     expected=" printf fputs cout dos fwrite write puts"$'\n'"row2 col6at 30,10$tail"

@@ -1,7 +1,9 @@
 // A screen program that prints by every way a port does (printf, puts, putchar, fputs,
 // fwrite, std::cout, write(1), the PC's dos_printf and the console library), for the
 // end-to-end tests of standard output. Keys: q ends normally; x prints and calls exit(3) at
-// once; s prints, then sleeps until a signal ends it, with that output never drained.
+// once; s prints, then sleeps until a signal ends it, with that output never drained (it
+// creates the file $MIXER_READY, when set, once it sleeps).
+#include <fcntl.h>
 #include <qorn/pc/conio.h>
 #include <qorn/pc/stdout.h>
 #include <unistd.h>
@@ -42,6 +44,8 @@ int main() {
     if (key == 's') {
       std::printf("[signal pending]");
       std::fprintf(stderr, "stderr pending\n");
+      if (const char* ready = std::getenv("MIXER_READY"))
+        ::close(::open(ready, O_WRONLY | O_CREAT | O_TRUNC, 0600));
       for (;;) ::pause();
     }
   }
