@@ -179,6 +179,10 @@ TEST_F(DosFiles, FilesRemovedAndRenamedAsDosDid) {
   EXPECT_EQ(errno, EACCES);
   EXPECT_EQ(dos_remove("D:\\REPORTS"), -1);  // a directory
   EXPECT_EQ(errno, EACCES);
+  EXPECT_EQ(dos_fopen("D:\\REPORTS", "r"), nullptr);  // a directory is no file
+  EXPECT_EQ(errno, EACCES);
+  EXPECT_EQ(dos_open("D:\\REPORTS\\", O_RDONLY), -1);
+  EXPECT_EQ(errno, EACCES);
   EXPECT_EQ(qorn_dos_unlink("D:\\keep.TXT"), 0);
   EXPECT_FALSE(std::filesystem::exists(host("keep.txt")));
   EXPECT_EQ(dos_remove("D:\\KEEP.TXT"), -1);

@@ -65,7 +65,8 @@ FILE* dos_fopen(const char* path, const char* mode) {
     if (*m != 't') host_mode += *m;
   const bool writes = host_mode.find_first_of("wa+") != std::string::npos;
   // Read-only is DOS's own attribute: refused even where the host would let its owner write.
-  if (writes && resolved.exists && read_only(resolved.host)) {
+  // A directory is no file to DOS, where the host would open one for reading.
+  if (resolved.exists && (directory(resolved.host) || (writes && read_only(resolved.host)))) {
     errno = EACCES;
     return nullptr;
   }
@@ -78,7 +79,8 @@ int dos_open(const char* path, int flags, int mode) {
   FilePath resolved;
   if (!detail::resolve_file_path(path, resolved)) return -1;
   const bool writes = (flags & O_ACCMODE) != O_RDONLY || (flags & O_TRUNC);
-  if (writes && resolved.exists && read_only(resolved.host)) return fail(EACCES);
+  if (resolved.exists && writes && read_only(resolved.host)) return fail(EACCES);
+  if (resolved.exists && !(flags & O_DIRECTORY) && directory(resolved.host)) return fail(EACCES);
   return host_result(::open(resolved.host.c_str(), flags, dos_create_mode(mode)));
 }
 
