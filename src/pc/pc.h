@@ -1,9 +1,12 @@
 // The one emulated PC of the process and its single owner: the machine (video memory, BIOS
-// data, the back end), the input pump, the keyboard, the mouse driver and the route of
-// standard output. Only src/pc/ sees this.
+// data, the back end), the input pump, the keyboard, the mouse driver, the DOS drives, searches
+// and clock, and the route of standard output. Only src/pc/ sees this.
 #pragma once
 
 #include "pc/bios/keyboard.h"
+#include "pc/dos/clock.h"
+#include "pc/dos/dos_drives.h"
+#include "pc/dos/dos_searches.h"
 #include "pc/dos/stdout_route.h"
 #include "pc/machine/call_log.h"
 #include "pc/machine/input_pump.h"
@@ -20,6 +23,9 @@ struct Pc {
   InputPump input;
   Keyboard keyboard;
   MouseDriver mouse;
+  DosDrives drives;
+  DosSearches searches;
+  DosClock clock;
   StdoutRoute stdout_route;
   CallLog call_log;
 };
