@@ -96,4 +96,11 @@ for target in '>$T/out' '| cat >$T/out'; do
   done
 done
 
+# Headless, under qornrun: the same output on its in-memory screen, standard error apart.
+screen=$("$QORN_BIN/qornrun" --keys q "$QORN_E2E_BIN/stdout_mixer" 2>"$E2E_TMP/err")
+[[ $(sed -n 1p <<<"$screen") == "conio printf fputs cout dos fwrite write puts" ]] ||
+  fail "qornrun, row 1: '$(sed -n 1p <<<"$screen")'"
+[[ $(sed -n 20p <<<"$screen") == "bye" ]] || fail "qornrun, row 20: '$(sed -n 20p <<<"$screen")'"
+[[ $(cat "$E2E_TMP/err") == "a note on stderr" ]] || fail "qornrun, stderr: '$(cat "$E2E_TMP/err")'"
+
 echo "PASS: printf on the screen in order, redirected in order, on every way out"
