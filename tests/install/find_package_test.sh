@@ -85,7 +85,8 @@ for kind in static shared; do
     soname=$(readelf -d "$libdir/libqorn.so" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
     [ "$soname" = "libqorn.so.2" ] || fail "shared: SONAME '$soname'"
     # Only the public API leaves the library: names in namespace qorn, none of its internal
-    # namespaces.
+    # namespaces, and the C names (qorn_*: the porting headers' names and the file calls by
+    # DOS path, qorn_dos_*).
     exported=$(nm -D -C --defined-only "$libdir/libqorn.so" | awk '$2 != "A"' | cut -d' ' -f3-)
     internal=$(grep -Ev '^(qorn::|qorn_)' <<<"$exported" || true)
     internal+=$(grep -E '^qorn::(.*::)?[a-z_]*(detail|support|testing|dateconv)::' <<<"$exported" || true)

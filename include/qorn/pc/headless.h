@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
-#include <vector>
 
 namespace qorn::pc::headless {
 
@@ -63,12 +62,5 @@ QORN_API int bells();     // bells rung
 // Whether program output (dos_printf) goes onto the screen as on a console (default true).
 QORN_API void set_owns_stdout(bool owns);
 QORN_API void set_starve_limit(long polls);
-
-// A log of the console library's and the BIOS's entry points as the program calls them, e.g.
-// "textmode(3)", "window(10,5,20,8)", "textattr(31)", "gotoxy(1,1)", "int86(10h,AX=0100h,
-// BX=0000h,CX=2007h,DX=0000h)". Off until switched on; install() clears it and switches it off.
-QORN_API void set_call_log(bool on);
-QORN_API std::vector<std::string> call_log();
-QORN_API void clear_call_log();
 
 }  // namespace qorn::pc::headless
