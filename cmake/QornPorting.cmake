@@ -14,9 +14,13 @@ endforeach()
 add_library(qorn_dos INTERFACE)
 add_library(qorn::dos ALIAS qorn_dos)
 set_target_properties(qorn_dos PROPERTIES EXPORT_NAME dos)
+# The library's own include folder comes second, for the file calls by DOS path that dos.h
+# brings in (<qorn/pc/dos_files.h>); the porting qorn.h, first, is the one a port finds.
 target_include_directories(qorn_dos INTERFACE
   $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include/qorn-dos>
-  $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/qorn-dos>)
+  $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/qorn-dos>
+  $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
+  $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 # Linked only: qorn::qorn's include folder (whose qorn.h is the C++ one) and its C++20 must
 # not reach a port, which may be C or C++11.
 target_link_libraries(qorn_dos INTERFACE $<LINK_ONLY:qorn>)

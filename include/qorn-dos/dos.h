@@ -86,10 +86,6 @@ struct fatinfo {
 QORN_DOS_API void QORN_DOS_NAME(getfat)(unsigned char drive, struct fatinfo* dtable)
     QORN_DOS_LINK(getfat);
 
-/* --- Files by DOS path ---
-   The C library's file calls on DOS paths (open, fopen, remove, rename, mkdir, chdir...) come
-   from <qorn/pc/dos_files.h>, mapped here. */
-
 QORN_DOS_END
 
 /* getdate: the DOS clock's getdate(struct date *), and the C library's getdate(const char *)
@@ -106,5 +102,12 @@ inline void getdate(struct date* d) {
 #define getdate(d) qorn_getdate(d)
 #endif
 #endif
+
+/* --- Files by DOS path ---
+   The C library's file calls on DOS paths of the mapped drives: qorn_dos_fopen, qorn_dos_open,
+   qorn_dos_remove and their kin. A port that defines QORN_DOS_FILE_CALLS before its first
+   include gets them under the C library's own names (fopen, open, remove, rename, mkdir,
+   rmdir, chdir, access, stat...). */
+#include "../qorn/pc/dos_file_names.h"
 
 #endif

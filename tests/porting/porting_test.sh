@@ -52,17 +52,21 @@ $out"
   done
 done
 
-# Files on a mapped drive: names and long sizes from findfirst, the paths taken apart.
+# Files on a mapped drive: names and long sizes from findfirst, the paths taken apart, a
+# file that findfirst found opened by its DOS path, and a path above the drive's root refused.
 drive=$E2E_TMP/drive
 mkdir -p "$drive/REPORTS"
 printf '%01000d' 0 >"$drive/Q1.TXT"
 printf 'twelve bytes' >"$drive/notes.txt"
-both files env QORN_DRIVES="D=$drive" @PORT@ 'D:\*.*'
+printf 'Q1 figures\nmore\n' >"$drive/REPORTS/q1.txt"
+echo secret >"$E2E_TMP/outside.txt"
+both files env QORN_DRIVES="D=$drive" @PORT@ 'D:\*.*' 'D:\REPORTS\Q*.TXT' 'D:\..\outside.txt'
 expected="drive C:, directory \\${PWD//\//\\}"
 expected=${expected/\\\\/\\}
 for line in "$expected" "parsed [D] [\\] [*.*]" 'expanded D:\*.*' "pattern *.TXT" \
   "REPORTS      <DIR>" "Q1.TXT           1000" "notes.txt          12" "total 1012 bytes" \
-  "dta is the record: yes" "media F8 fixed, disktype F8" "isdir 1"; do
+  "dta is the record: yes" "media F8 fixed, disktype F8" "isdir 1" \
+  'read D:\REPORTS\q1.txt: Q1 figures' 'D:\..\outside.txt: refused (EACCES)'; do
   grep -qxF -- "$line" <<<"$out" || fail "files: no '$line' in:
 $out"
 done
