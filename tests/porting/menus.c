@@ -1,5 +1,5 @@
 /* menus.c: a pop-up menu, then a light-bar menu, as a 1989 program built them: int and char
-   arrays, an idle hook of its own, the choice printed at the bottom right. */
+   arrays, an idle hook of its own, each choice printed with printf at the bottom right. */
 #include <conio.h>
 #include <stdio.h>
 
@@ -43,12 +43,11 @@ int main(void) {
   }
   do {
     k = popup_get(menu);
-    /* A run that closes the menu leaves its interior as the text window. */
-    window(1, 1, 80, 25);
     gotohv(60, 22);
-    cprintf("k = %2d", k);
+    printf("k = %2d", k); /* DOS's standard output: on the screen at the cursor */
   } while (k != 0);
   popup_free(menu);
+  window(1, 1, 80, 25); /* the run that closed the menu left its interior as the window */
 
   k = menu_litebar(1, 15, 20, 17, frame1, "Bar", 0, 3, bar_texts, left_links, right_links, no_links,
                    no_links, bar_hot, bar_flags, x_offsets, y_offsets, NULL, 0, 0, 2, exitkeys,
