@@ -1,8 +1,8 @@
 /* The C library's file calls by their own names taking DOS paths, for a port that asks for it
- * by defining QORN_DOS_FILE_CALLS before it includes this header (the porting headers include
- * it): fopen, open, creat, remove, unlink, rename, mkdir (DOS's, with one argument), rmdir,
- * chdir, access and stat then name the forms of <qorn/pc/dos_files.h>. Without the macro this
- * header declares those forms and renames nothing.
+ * by defining QORN_DOS_FILE_CALLS before this header is included (by the port, or by the
+ * porting headers): fopen, open, creat, remove, unlink, rename, mkdir (DOS's, with one
+ * argument), rmdir, chdir, access and stat then name the forms of <qorn/pc/dos_files.h>.
+ * Without the macro this header declares those forms and renames nothing.
  *
  * The names are function-like macros, so `struct stat` and a pointer to fopen are left alone.
  * They rename every call of those names after this header, member functions included (a
