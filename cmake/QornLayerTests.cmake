@@ -32,7 +32,8 @@ foreach(layer_case IN LISTS QORN_LAYER_CASES)
   set_tests_properties(${test_name} PROPERTIES LABELS unit)
   if(expect STREQUAL "hidden")
     # Hidden means not found, not merely failing to compile.
-    set_tests_properties(${test_name} PROPERTIES
-                         PASS_REGULAR_EXPRESSION "${header}: No such file|'${header}' file not found")
+    set_tests_properties(
+      ${test_name} PROPERTIES
+      PASS_REGULAR_EXPRESSION "${header}: No such file|'${header}' file not found")
   endif()
 endforeach()

@@ -30,11 +30,17 @@ struct Pc {
   CallLog call_log;
 };
 
-// The owner, created on first use with its devices plugged into the pump (never destroyed:
-// the way out runs at exit, after any destructor could).
+// The owner, created on first use with its devices plugged into the pump and the one way
+// out (shut_down, machine.h) registered with atexit(); never destroyed: the way out runs at
+// exit, after any destructor could.
 Pc& pc();
-// Puts the machine, the keyboard, the mouse driver and the input pump in their power-on
-// state, keeping the back end; clears the call log.
-void reset_pc();
+// The one reset (declared in machine.h): the machine, the keyboard, the mouse driver and
+// the input pump in their power-on state, keeping the back end; the call log cleared; the
+// drive table read again from QORN_DRIVES at its next use, the searches forgotten, the
+// clock back to the host's (QORN_DATE and QORN_TIME taken afresh).
+// Each part reaches its own state through its accessor (machine(), input_pump(),
+// keyboard_device(), mouse_driver(), drive_table(), dos_searches(), dos_clock(),
+// stdout_route(), call_log_state()), declared in its own header: only this file and the
+// owner's see the whole.
 
 }  // namespace qorn::pc::detail

@@ -3,8 +3,10 @@
 //
 // install() replaces whatever back end the machine has with a fresh in-memory one and resets
 // the machine: mode 3, a blank screen in attribute 07h, the whole screen as the text window,
-// cursor at the top-left with shape 0607h, shift flags 0, an empty keyboard buffer. Call it at
-// the start of every test (a GoogleTest fixture's SetUp).
+// cursor at the top-left with shape 0607h, shift flags 0, an empty keyboard buffer, the mouse
+// driver not installed; the DOS drive table is read again from QORN_DRIVES at its next use
+// and the clock is the host's again (QORN_DATE, QORN_TIME). Call it at the start of every
+// test (a GoogleTest fixture's SetUp).
 //
 // Input is a queue: keys (BIOS words), mouse reports and idle marks. An idle mark makes the
 // next keyboard poll find nothing, so a test can let a reader wait a known number of polls.

@@ -38,6 +38,9 @@ class Keyboard : public InputDevice {
   bool behind_ = false;
 };
 
+// The PC's keyboard (held by its owner, pc.cpp).
+Keyboard& keyboard_device();
+
 // Serves interrupt 16h from the buffer: 00h/10h take the key (there must be one: the caller
 // waits for it first), 01h/11h look at it (zero flag when none), 02h/12h shift flags, 04h the
 // key click, 05h stores CX (AL=1 when the buffer is full).

@@ -34,10 +34,10 @@ bool Keyboard::take(const InputEvent& event) {
     keys.push_back(word);
     return true;
   }
-  if (keys.size() >= kCapacity) return behind_ && word == keys.back();  // a repeat is dropped
   std::uint8_t& flags = machine().bda[bda_shift_flags];
-  if ((word >> 8) == 0x52 && ((word & 0xFF) == 0 || (word & 0xFF) == 0xE0)) flags ^= insert;
   if ((flags & caps_lock) && is_letter_key(word)) word ^= 0x20;
+  if (keys.size() >= kCapacity) return behind_ && word == keys.back();  // a repeat is dropped
+  if ((word >> 8) == 0x52 && ((word & 0xFF) == 0 || (word & 0xFF) == 0xE0)) flags ^= insert;
   keys.push_back(word);
   return true;
 }

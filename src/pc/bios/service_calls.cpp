@@ -5,13 +5,12 @@
 #include "pc/machine/input_pump.h"
 #include "pc/machine/machine.h"
 #include "pc/mouse/mouse_driver.h"
-#include "pc/pc.h"
 
 namespace qorn::pc::detail {
 
 void call_keyboard(REGS& regs) {
   live_machine();
-  Keyboard& keyboard = pc().keyboard;
+  Keyboard& keyboard = keyboard_device();
   switch (regs.h.ah) {
     case 0x00:
     case 0x10:
@@ -32,7 +31,7 @@ void call_keyboard(REGS& regs) {
 
 void call_mouse(REGS& regs) {
   // Programs poll the status in a loop without reading keys: the reports are taken here.
-  if (regs.x.ax == 0x03 && pc().mouse.installed) poll_done(idle_wait(Poll::mouse));
+  if (regs.x.ax == 0x03 && mouse_driver().installed) poll_done(idle_wait(Poll::mouse));
   mouse_driver_interrupt(regs);
 }
 

@@ -11,7 +11,6 @@
 #include <optional>
 
 #include "pc/dos/clock.h"
-#include "pc/pc.h"
 
 namespace qorn::pc {
 namespace {
@@ -106,7 +105,7 @@ std::int64_t setting_offset(const host_reading& start) {
 }
 
 clock_reading read_clock() {
-  detail::DosClock& clock = detail::pc().clock;
+  detail::DosClock& clock = detail::dos_clock();
   if (clock.fixed) return *clock.fixed;
   host_reading now = read_host();
   std::int64_t local = now.local;
@@ -180,7 +179,7 @@ bool parse_clock_time(const char* text, int* hour, int* minute, int* second, int
 }
 
 void set_clock_for_testing(const clock_reading* fixed) {
-  detail::DosClock& clock = detail::pc().clock;
+  detail::DosClock& clock = detail::dos_clock();
   if (fixed)
     clock.fixed = *fixed;
   else

@@ -32,5 +32,8 @@ struct DosClock {
   std::int64_t offset = 0;
 };
 
+// The PC's clock (held by its owner, pc.cpp).
+DosClock& dos_clock();
+
 }  // namespace detail
 }  // namespace qorn::pc

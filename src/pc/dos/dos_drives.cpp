@@ -14,7 +14,6 @@
 #include <cstring>
 
 #include "pc/dos/dos_names.h"
-#include "pc/pc.h"
 
 namespace qorn::pc {
 namespace detail {
@@ -141,7 +140,7 @@ int load_table(DosDrives& table, const char* spec) {
 }  // namespace
 
 DosDrives& dos_drives() {
-  DosDrives& drives = pc().drives;
+  DosDrives& drives = drive_table();
   if (!drives.loaded) load_table(drives, std::getenv("QORN_DRIVES"));
   return drives;
 }
@@ -166,7 +165,7 @@ std::string host_path(const DosDrive& drive, const std::vector<std::string>& nam
 }  // namespace detail
 
 int set_drive_table(const char* spec) {
-  return detail::load_table(detail::pc().drives, spec ? spec : std::getenv("QORN_DRIVES"));
+  return detail::load_table(detail::drive_table(), spec ? spec : std::getenv("QORN_DRIVES"));
 }
 
 }  // namespace qorn::pc

@@ -12,15 +12,15 @@
 
 #include "pc/dos/dos_drives.h"
 #include "pc/dos/dos_names.h"
+#include "pc/dos/dos_searches.h"
 #include "pc/dos/dos_wildcard.h"
-#include "pc/pc.h"
 
 namespace qorn::pc {
 namespace detail {
 namespace {
 
 DosSearches& searches() {
-  return pc().searches;
+  return dos_searches();
 }
 
 constexpr int hidden_system_dir = FA_HIDDEN | FA_SYSTEM | FA_DIREC;

@@ -25,4 +25,7 @@ struct DosSearches {
   char* dta = default_dta;
 };
 
+// The PC's searches (held by its owner, pc.cpp).
+DosSearches& dos_searches();
+
 }  // namespace qorn::pc::detail

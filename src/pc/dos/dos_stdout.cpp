@@ -14,14 +14,13 @@
 #include "pc/base/formatted_text.h"
 #include "pc/dos/stdout_capture.h"
 #include "pc/dos/stdout_route.h"
-#include "pc/pc.h"
 
 namespace qorn::pc {
 namespace detail {
 namespace {
 
 StdoutRoute& route() {
-  return pc().stdout_route;
+  return stdout_route();
 }
 
 void note_write_error(int error) {
@@ -110,7 +109,7 @@ void write_held_stdout_from_signal() {
   int saved_errno = errno;
   // fd 1 and fd 2 back first; then what was held, older than what fd 1 still has unread.
   capture_restore_from_signal();
-  pc().stdout_route.held.write_out(1);
+  stdout_route().held.write_out(1);
   capture_write_pending_from_signal();
   errno = saved_errno;
 }

@@ -4,12 +4,10 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "pc/pc.h"
-
 namespace qorn::pc::detail {
 
 void log_call(const char* format, ...) {
-  CallLog& log = pc().call_log;
+  CallLog& log = call_log_state();
   if (!log.on) return;
   char text[160];
   va_list args;

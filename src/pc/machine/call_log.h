@@ -15,6 +15,9 @@ struct CallLog {
   std::deque<std::string> lines;
 };
 
+// The PC's call log (held by its owner, pc.cpp).
+CallLog& call_log_state();
+
 // Adds one line (cut at 159 bytes) while the log is on.
 void log_call(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

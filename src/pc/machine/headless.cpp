@@ -6,7 +6,6 @@
 #include "pc/machine/active_page_dump.h"
 #include "pc/machine/call_log.h"
 #include "pc/machine/machine.h"
-#include "pc/pc.h"
 
 namespace qorn::pc::headless {
 namespace {
@@ -139,16 +138,16 @@ void set_starve_limit(long polls) {
 
 void set_call_log(bool on) {
   (void)backend();
-  detail::pc().call_log.on = on;
+  detail::call_log_state().on = on;
 }
 
 std::vector<std::string> call_log() {
-  const auto& lines = detail::pc().call_log.lines;
+  const auto& lines = detail::call_log_state().lines;
   return {lines.begin(), lines.end()};
 }
 
 void clear_call_log() {
-  detail::pc().call_log.lines.clear();
+  detail::call_log_state().lines.clear();
 }
 
 }  // namespace qorn::pc::headless

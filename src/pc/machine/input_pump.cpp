@@ -9,7 +9,7 @@
 #include <qorn/pc/stdout.h>
 
 #include "pc/dos/stdout_route.h"
-#include "pc/pc.h"
+#include "pc/machine/machine.h"
 
 namespace qorn::pc::detail {
 namespace {
@@ -78,12 +78,12 @@ bool offer_waiting(InputPump& pump) {
 }  // namespace
 
 void pump_input() {
-  Pc& p = pc();
-  if (!p.machine.live) return;
-  InputPump& pump = p.input;
+  Machine& m = machine();
+  if (!m.live) return;
+  InputPump& pump = input_pump();
   offer_waiting(pump);
   InputEvent event;
-  while (p.machine.backend->next_event(event)) {
+  while (m.backend->next_event(event)) {
     const int line = line_of(event);
     InputDevice* device = device_of(pump, line);
     if (!device) continue;
@@ -95,38 +95,36 @@ void pump_input() {
 }
 
 bool wait_for_input(int timeout_ms) {
-  Pc& p = pc();
-  Machine& m = p.machine;
+  Machine& m = machine();
   if (!m.live) return false;
   sync_stdout();
   // Standard output redirected to a file gets what was printed before each wait for input.
-  if (p.stdout_route.fd1_is_file) {
+  if (stdout_route().fd1_is_file) {
     write_held_stdout_now();
     dos_flush();
   }
   present();
   // Keys that waited for room are input at hand: no wait on the back end for them.
-  if (offer_waiting(p.input)) return true;
+  if (offer_waiting(input_pump())) return true;
   if (!m.backend->wait_input(timeout_ms)) return false;
   pump_input();
   return true;
 }
 
 bool idle_wait(Poll kind) {
-  return wait_for_input(idle_wait_ms(pc().input, kind));
+  return wait_for_input(idle_wait_ms(input_pump(), kind));
 }
 
 void poll_done(bool found) {
-  InputPump& pump = pc().input;
+  InputPump& pump = input_pump();
   if (found) pump.empty_polls = 0;
   pump.last_poll_end = std::chrono::steady_clock::now();
 }
 
 void program_wait(unsigned milliseconds) {
-  Pc& p = pc();
-  Machine& m = p.machine;
+  Machine& m = machine();
   // A wait of nothing paces nothing: a loop of those still has its polls wait.
-  if (milliseconds > 0) ++p.input.program_waits;
+  if (milliseconds > 0) ++input_pump().program_waits;
   present();
   if (m.live && m.virtual_time) return;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);

@@ -34,6 +34,9 @@ struct InputPump {
   unsigned waits_seen[2] = {};
 };
 
+// The PC's input pump (held by its owner, pc.cpp).
+InputPump& input_pump();
+
 // Moves every event the back end has to its device (a turn of the pump), the waiting ones
 // first. Nothing before the machine is live.
 void pump_input();

@@ -17,7 +17,7 @@
 #include "pc/backend/terminal_session.h"
 #include "pc/dos/stdout_capture.h"
 #include "pc/dos/stdout_route.h"
-#include "pc/pc.h"
+#include "pc/machine/input_pump.h"
 
 namespace qorn::pc::detail {
 namespace {
@@ -82,11 +82,11 @@ bool same_frame(const ScreenImage& a, const ScreenImage& b) {
 void go_live(Machine& m, bool take_fds) {
   m.live = true;
   struct stat out {};
-  pc().stdout_route.fd1_is_file = ::fstat(1, &out) == 0 && S_ISREG(out.st_mode);
+  stdout_route().fd1_is_file = ::fstat(1, &out) == 0 && S_ISREG(out.st_mode);
   // A signal's way out gives the terminal back, then this.
   set_session_exit_hook(write_held_stdout_from_signal);
   refresh_stdout_route();
-  const StdoutRoute& route = pc().stdout_route;
+  const StdoutRoute& route = stdout_route();
   if (take_fds && (route.sink || route.hold))
     capture_start(m.backend->holds_stdout() && is_controlling_terminal(2));
 }
@@ -169,7 +169,7 @@ void present() {
   // The mouse cursor is drawn over a copy: video memory never holds it. (The copy is never
   // destroyed: the exit handlers present the last picture after static destructors ran.)
   static auto* overlay = new std::vector<std::uint8_t>;
-  const InputPump& input = pc().input;
+  const InputPump& input = input_pump();
   for (InputDevice* device : {input.keyboard, input.mouse})
     if (device) device->draw_over(image, *overlay);
   const std::size_t size = static_cast<std::size_t>(image.cols * image.rows * 2);
@@ -185,6 +185,6 @@ void present() {
 
 // The way out is ready before main, so that it runs after every exit handler the program
 // registers.
-[[maybe_unused]] const bool way_out_ready = (pc(), std::atexit(shut_down), true);
+[[maybe_unused]] const bool way_out_ready = (machine(), true);
 
 }  // namespace qorn::pc::detail

@@ -64,12 +64,16 @@ struct Machine {
 
 // The one way out: the last picture presented, the back end closed (the terminal given
 // back with the last screen left on it), the held standard output written, stdio flushed
-// and a failed write reported (status 1). Registered with atexit() before main, so that it
-// runs after every exit handler the program registers; does nothing a second time.
+// and a failed write reported (status 1). Registered with atexit() when the PC is first used,
+// before main, so that it runs after every exit handler the program registers; does nothing
+// a second time.
 void shut_down();
 
-// The machine's state, started or not.
+// The machine's state, started or not (held by the PC's owner, pc.cpp).
 Machine& machine();
+// The PC's one reset (pc.cpp): the machine, its devices and the DOS state in their power-on
+// state, keeping the back end.
+void reset_pc();
 // The machine with its back end open: the first call takes the display (lazy start).
 Machine& live_machine();
 

@@ -8,9 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "pc/machine/input_pump.h"
 #include "pc/machine/machine.h"
-#include "pc/pc.h"
 
 namespace qorn::pc::detail {
 namespace {
@@ -22,7 +20,7 @@ constexpr std::uint16_t kArrow[32] = {
     0x7E00, 0x7F00, 0x7F80, 0x78C0, 0x7C00, 0x4600, 0x0600, 0x0300, 0x0300, 0x0180};
 
 MouseDriver& driver() {
-  return pc().mouse;
+  return mouse_driver();
 }
 
 // Driver pixels per cell of the current mode: 16 across in the 40-column modes, else 8.
@@ -83,28 +81,29 @@ bool display_has_mouse() {
 // The state a reset gives, for the current video mode; the speeds stay.
 void reset_driver() {
   const Machine& m = machine();
-  driver().hide = -1;
-  driver().min_x = 0;
-  driver().max_x = 639;
-  driver().min_y = 0;
-  driver().max_y = screen_height(m) - 1;
-  driver().x = 320;
-  driver().y = screen_height(m) / 2;
+  MouseDriver& d = driver();
+  d.hide = -1;
+  d.min_x = 0;
+  d.max_x = 639;
+  d.min_y = 0;
+  d.max_y = screen_height(m) - 1;
+  d.x = 320;
+  d.y = screen_height(m) / 2;
   for (int b = 0; b < MouseDriver::kButtons; ++b)
-    driver().presses[b] = driver().releases[b] = MouseButtonRecord{};
-  driver().mickey_x = driver().mickey_y = 0;
-  driver().mickey_rest_x = driver().mickey_rest_y = 0;
-  driver().ratio_x = 8;
-  driver().ratio_y = 16;
-  driver().double_speed = 64;
-  driver().hardware = false;
-  driver().screen_mask = 0x77FF;
-  driver().cursor_mask = 0x7700;
-  driver().first_line = 6;
-  driver().last_line = 7;
-  driver().hot_x = -1;
-  driver().hot_y = -1;
-  std::copy(std::begin(kArrow), std::end(kArrow), driver().graphic);
+    d.presses[b] = d.releases[b] = MouseButtonRecord{};
+  d.mickey_x = d.mickey_y = 0;
+  d.mickey_rest_x = d.mickey_rest_y = 0;
+  d.ratio_x = 8;
+  d.ratio_y = 16;
+  d.double_speed = 64;
+  d.hardware = false;
+  d.screen_mask = 0x77FF;
+  d.cursor_mask = 0x7700;
+  d.first_line = 6;
+  d.last_line = 7;
+  d.hot_x = -1;
+  d.hot_y = -1;
+  std::copy(std::begin(kArrow), std::end(kArrow), d.graphic);
   touch();
 }
 
@@ -239,7 +238,7 @@ void mouse_driver_interrupt(REGS& regs) {
       touch();
       break;
     case 0x03:
-      // The reports were taken before the call (see bios_calls.cpp): this reads the state.
+      // The reports were taken before the call (service_calls.cpp): this reads the state.
       regs.x.bx = driver().buttons;
       regs.x.cx = word(reported_x());
       regs.x.dx = word(reported_y());

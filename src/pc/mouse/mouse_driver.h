@@ -87,6 +87,9 @@ class MouseDriver : public InputDevice {
   const void* es = nullptr;
 };
 
+// The PC's mouse driver (held by its owner, pc.cpp).
+MouseDriver& mouse_driver();
+
 // Serves interrupt 33h.
 void mouse_driver_interrupt(REGS& regs);
 // Takes one report from the back end (MouseDriver::take).
