@@ -164,7 +164,9 @@ TerminalKeys terminal_keys(const char* term, const CapabilityLookup& capability)
   // Enter would not take for it; Ctrl-Enter, which the PC has too, is rarely waited for.
   keys.line_feed_is_enter = family == "screen" || family == "alacritty";
   // Each of these sends Alt-Esc as Esc Esc (xterm with its default meta setting off or on).
-  keys.esc_esc_is_alt_esc = !family.empty();
+  // Not through tmux or screen: they pass on keys typed or sent in quick succession in one
+  // write, where two Esc presses are more likely than Alt-Esc.
+  keys.esc_esc_is_alt_esc = !family.empty() && family != "screen";
   keys.csi_p_is_delete = family == "st";
   return keys;
 }
