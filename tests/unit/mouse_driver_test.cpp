@@ -13,8 +13,8 @@
 
 #include "mouse/mouse_call.h"
 #include "pc/backend/headless_backend.h"
-#include "pc/machine.h"
-#include "pc/mouse_driver.h"
+#include "pc/machine/machine.h"
+#include "pc/mouse/mouse_driver.h"
 
 namespace {
 

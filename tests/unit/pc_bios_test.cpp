@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "pc/backend/headless_backend.h"
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 
 namespace {
 

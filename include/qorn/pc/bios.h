@@ -15,7 +15,7 @@
 //                 before it is stored. The buffer has no fixed size: nothing typed is lost.
 //   15h:          AX=1000h gives up the processor briefly (the multitasker's time-slice call).
 //   33h mouse:    the mouse driver, when the display can report a mouse (its functions are
-//                 listed in src/pc/mouse_driver.h); without one function 0 reports AX=0 and
+//                 listed in src/pc/mouse/mouse_driver.h); without one function 0 reports AX=0 and
 //                 the others leave the registers unchanged.
 // Any other interrupt or service leaves the registers unchanged.
 //

@@ -1,10 +1,10 @@
 // The test API of the in-memory screen and keyboard.
 #include <qorn/pc/headless.h>
 
-#include "pc/active_page_dump.h"
 #include "pc/backend/headless_backend.h"
 #include "pc/base/key_table.h"
-#include "pc/machine.h"
+#include "pc/machine/active_page_dump.h"
+#include "pc/machine/machine.h"
 
 namespace qorn::pc::headless {
 namespace {

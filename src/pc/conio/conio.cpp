@@ -5,8 +5,8 @@
 #include <cstdarg>
 #include <utility>
 
-#include "pc/formatted_text.h"
-#include "pc/machine.h"
+#include "pc/base/formatted_text.h"
+#include "pc/machine/machine.h"
 
 namespace qorn::pc {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 
 namespace qorn::pc::detail {
 

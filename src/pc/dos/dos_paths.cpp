@@ -5,8 +5,8 @@
 
 #include <cctype>
 
-#include "pc/dos_drives.h"
-#include "pc/dos_names.h"
+#include "pc/dos/dos_drives.h"
+#include "pc/dos/dos_names.h"
 
 namespace qorn::pc::detail {
 namespace {

@@ -1,8 +1,8 @@
 // The register-level interrupt call and direct access to the machine's low memory.
 #include <sched.h>
 
-#include "pc/machine.h"
-#include "pc/mouse_driver.h"
+#include "pc/machine/machine.h"
+#include "pc/mouse/mouse_driver.h"
 
 namespace qorn::pc {
 namespace {

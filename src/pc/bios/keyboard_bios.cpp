@@ -1,6 +1,6 @@
 // Interrupt 16h: the keyboard BIOS over the keyboard buffer of BIOS words.
 #include "pc/base/key_table.h"
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 
 namespace qorn::pc::detail {
 namespace {

@@ -1,7 +1,7 @@
 // The register-level interrupt call with segment registers: ES's memory for the mouse driver.
 #include <qorn/pc/bios.h>
 
-#include "pc/mouse_driver.h"
+#include "pc/mouse/mouse_driver.h"
 
 namespace qorn::pc {
 

@@ -1,5 +1,5 @@
 // The active page of video memory as text, plain or coloured, through the back ends' dump.
-#include "pc/active_page_dump.h"
+#include "pc/machine/active_page_dump.h"
 
 #include "pc/backend/screen_dump.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 
 extern char** environ;
 

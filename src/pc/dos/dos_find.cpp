@@ -10,9 +10,9 @@
 #include <cstring>
 #include <ctime>
 
-#include "pc/dos_drives.h"
-#include "pc/dos_names.h"
-#include "pc/dos_wildcard.h"
+#include "pc/dos/dos_drives.h"
+#include "pc/dos/dos_names.h"
+#include "pc/dos/dos_wildcard.h"
 
 namespace qorn::pc {
 namespace detail {

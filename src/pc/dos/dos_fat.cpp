@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "pc/dos_drives.h"
+#include "pc/dos/dos_drives.h"
 
 namespace qorn::pc {
 

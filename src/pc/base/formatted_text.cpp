@@ -1,4 +1,4 @@
-#include "pc/formatted_text.h"
+#include "pc/base/formatted_text.h"
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
 // Names between the host's UTF-8 and the PC's code page 437.
-#include "pc/dos_names.h"
+#include "pc/dos/dos_names.h"
 
 #include <cstdint>
 

@@ -11,9 +11,9 @@
 #include <cstring>
 
 #include "pc/backend/terminal_signals.h"
-#include "pc/formatted_text.h"
-#include "pc/machine.h"
-#include "pc/stdout_route.h"
+#include "pc/base/formatted_text.h"
+#include "pc/dos/stdout_route.h"
+#include "pc/machine/machine.h"
 
 namespace qorn::pc {
 namespace detail {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "pc/backend/backend.h"
-#include "pc/stdout_route.h"
+#include "pc/dos/stdout_route.h"
 
 namespace qorn::pc::detail {
 

@@ -1,5 +1,5 @@
 // DOS wildcards over names of any length: base and extension matched apart.
-#include "pc/dos_wildcard.h"
+#include "pc/dos/dos_wildcard.h"
 
 #include <cctype>
 

@@ -9,7 +9,7 @@
 // its text, any other cell under the cursor shows the cursor's pixels in bright white.
 #include <cstring>
 
-#include "pc/mouse_driver.h"
+#include "pc/mouse/mouse_driver.h"
 
 namespace qorn::pc::detail {
 namespace {

@@ -1,7 +1,7 @@
 // Interrupt 10h: the video BIOS services.
 #include <utility>
 
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 
 namespace qorn::pc::detail {
 namespace {

@@ -2,7 +2,7 @@
 // changes the cell under the mouse, the hardware cursor is the terminal's cursor there.
 #include <algorithm>
 
-#include "pc/mouse_driver.h"
+#include "pc/mouse/mouse_driver.h"
 
 namespace qorn::pc::detail {
 

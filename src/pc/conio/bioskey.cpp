@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 
 namespace qorn::pc {
 

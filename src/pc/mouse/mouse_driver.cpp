@@ -1,5 +1,5 @@
 // The mouse driver's state and its interrupt 33h functions.
-#include "pc/mouse_driver.h"
+#include "pc/mouse/mouse_driver.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 
 namespace qorn::pc::detail {
 namespace {

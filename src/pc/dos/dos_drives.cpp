@@ -1,5 +1,5 @@
 // The emulated DOS drive table: QORN_DRIVES, the current drive and current directories.
-#include "pc/dos_drives.h"
+#include "pc/dos/dos_drives.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "pc/dos_names.h"
+#include "pc/dos/dos_names.h"
 
 namespace qorn::pc {
 namespace detail {

@@ -1,6 +1,6 @@
 // The machine's life: its owner, lazy start on the first use of the screen or
 // keyboard, the picture brought up to date before every wait, and the one way out.
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 
 #include <errno.h>
 #include <sys/stat.h>
@@ -14,8 +14,8 @@
 
 #include "pc/backend/headless_backend.h"
 #include "pc/backend/terminal_session.h"
-#include "pc/mouse_driver.h"
-#include "pc/stdout_route.h"
+#include "pc/dos/stdout_route.h"
+#include "pc/mouse/mouse_driver.h"
 
 namespace qorn::pc::detail {
 namespace {

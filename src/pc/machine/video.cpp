@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 
 namespace qorn::pc::detail {
 namespace {
