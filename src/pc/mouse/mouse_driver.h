@@ -52,6 +52,9 @@ namespace qorn::pc::detail {
 void mouse_driver_interrupt(REGS& regs);
 // Takes one report from the back end.
 void mouse_driver_report(const MouseReport& report);
+// Every button counts as let go (a release counted for each that was down), as after the
+// terminal was lent to another program that saw the real release.
+void mouse_driver_release_buttons();
 // The memory ES points at for the next call (int86x); nullptr for none.
 void mouse_driver_set_es(const void* base);
 
