@@ -391,6 +391,13 @@ void run(int number) {
     screen.restore();
     if (!go) return;
   }
+  if (p.needs_mouse && !have_mouse) {
+    // It would only say "This demo requires a mouse", on the normal screen where the
+    // launcher's own screen hides it.
+    status_line = std::string(p.name) + " needs mouse reports, and this terminal sends none";
+    show_status();
+    return;
+  }
   const std::string path = qorn::pc::sibling_program(p.name);
   std::vector<const char*> argv = {path.c_str()};
   for (const std::string& a : r.args) argv.push_back(a.c_str());
