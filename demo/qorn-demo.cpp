@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -360,13 +361,16 @@ std::string read_file(const std::string& path) {
   return text;
 }
 
-// Asked while a printing program runs: Esc gives it up (other keys wait for the menu).
+// Asked while a printing program runs: Esc gives it up once it has run for half a second
+// (a program that ends sooner leaves the Esc to the output box, typed ahead for it). Other
+// keys typed meanwhile stay in the keyboard buffer for what comes next, as on the PC.
 bool user_gave_up = false;
+std::chrono::steady_clock::time_point run_started;
 bool esc_pressed() {
-  while (qorn::pc::bioskey(1) != 0) {
-    if ((qorn::pc::bioskey(0) & 0xFF) == 27) return user_gave_up = true;
-  }
-  return false;
+  if (std::chrono::steady_clock::now() - run_started < std::chrono::milliseconds(500)) return false;
+  if ((qorn::pc::bioskey(1) & 0xFF) != 27) return false;
+  qorn::pc::bioskey(0);
+  return user_gave_up = true;
 }
 
 // The last line a screen program left on its screen, from the file its session wrote it to.
@@ -425,9 +429,11 @@ void run(int number) {
     put_text(3, kStatusRow, fitted("running " + command + "   Esc stops it", kScreenCols - 4),
              kStatus, kScreenCols - 4);
     user_gave_up = false;
+    run_started = std::chrono::steady_clock::now();
     status = qorn::pc::run_with_output(argv.data(), output, env.data(), esc_pressed);
     if (status >= 0) {
-      std::string ending = (user_gave_up ? "stopped with Esc: " : "") + ending_text(status);
+      std::string ending =
+          (user_gave_up && status > 128 ? "stopped with Esc: " : "") + ending_text(status);
       status_line = status_text(command, ending, "");
       if (!r.chart.empty() && status == 0) output += read_file(r.chart);
       SavedScreen screen;
