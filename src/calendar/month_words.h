@@ -1,12 +1,18 @@
-// Finding a month by its name or abbreviation, without regard to case, as stricmp compares.
+// The months' names and abbreviations, and finding a month by either without regard to case,
+// as stricmp compares.
 #pragma once
-
-#include <qorn/date.h>
 
 #include <cstddef>
 #include <cstdint>
 
 namespace qorn::calendar {
+
+// The words the date library's public tables (Months, MonthAbbr) hold.
+inline constexpr const char* month_names[12] = {"January",   "February", "March",    "April",
+                                                "May",       "June",     "July",     "August",
+                                                "September", "October",  "November", "December"};
+inline constexpr const char* month_abbreviations[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 inline char ascii_lower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
@@ -51,7 +57,10 @@ inline int find_month(const char* word, std::size_t length, bool full_names) {
   std::uint32_t wanted = month_key(word);
   for (int m = 0; m < 12; ++m)
     if (month_keys[m] == wanted)
-      return spells_ignoring_case(word, length, full_names ? Months[m] : MonthAbbr[m]) ? m : -1;
+      return spells_ignoring_case(word, length,
+                                  full_names ? month_names[m] : month_abbreviations[m])
+                 ? m
+                 : -1;
   return -1;
 }
 

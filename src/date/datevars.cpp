@@ -1,6 +1,7 @@
 // The date library's public tables.
 #include <qorn/date.h>
 
+#include "calendar/month_words.h"
 #include "calendar/year_days.h"
 
 namespace qorn {
@@ -8,12 +9,15 @@ namespace qorn {
 const char* const Days[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                              "Thursday", "Friday", "Saturday"};
 
-const char* const Months[12] = {"January",   "February", "March",    "April",
-                                "May",       "June",     "July",     "August",
-                                "September", "October",  "November", "December"};
+constexpr const auto& names = calendar::month_names;
+const char* const Months[12] = {names[0], names[1], names[2], names[3], names[4],  names[5],
+                                names[6], names[7], names[8], names[9], names[10], names[11]};
 
-const char* const MonthAbbr[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr const auto& abbreviations = calendar::month_abbreviations;
+const char* const MonthAbbr[12] = {abbreviations[0], abbreviations[1],  abbreviations[2],
+                                   abbreviations[3], abbreviations[4],  abbreviations[5],
+                                   abbreviations[6], abbreviations[7],  abbreviations[8],
+                                   abbreviations[9], abbreviations[10], abbreviations[11]};
 
 // The running sums of the month lengths, as the date arithmetic reads them too.
 constexpr const auto& counts = calendar::days_before_month;

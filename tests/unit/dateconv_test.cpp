@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "pc/dos/clock.h"
+
 namespace {
 
 using qorn::date_convert;

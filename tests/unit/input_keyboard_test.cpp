@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "pc/machine/call_log.h"
+
 namespace {
 
 using namespace qorn;

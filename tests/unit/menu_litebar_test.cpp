@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "menu_test_support.h"
+#include "pc/machine/call_log.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 
 #include "mouse/mouse_call.h"
 #include "pc/backend/headless_backend.h"
+#include "pc/machine/call_log.h"
 #include "pc/machine/machine.h"
 #include "pc/mouse/mouse_driver.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <qorn/console.h>
+#include <qorn/mouse.h>
 #include <qorn/pc/bios.h>
 #include <qorn/pc/conio.h>
 #include <qorn/pc/headless.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "pc/backend/headless_backend.h"
+#include "pc/machine/call_log.h"
 #include "pc/machine/machine.h"
 
 namespace {
@@ -325,6 +327,39 @@ TEST_F(Bios, EmptyPollsWaitLongerTheLongerTheLoopSpinsButNeverAfterADelay) {
   EXPECT_EQ(bioskey(0), 0x1E61);
   backend.waits.clear();
   EXPECT_EQ(bioskey(1), 0);
+  EXPECT_EQ(backend.waits, (std::vector<int>{10}));
+}
+
+// The mouse driver's status polls wait under the same rule as the keyboard's: a loop of
+// them alone (gweldo's range dialogue) settles on the beat, and a program that paces itself
+// (its coordinate test: status, delay, key check) gets no wait added to either service.
+TEST_F(Bios, MouseStatusPollsShareTheKeyboardsIdleRule) {
+  auto owned = std::make_unique<PacedBackend>();
+  PacedBackend& backend = *owned;
+  detail::attach_backend(std::move(owned), true);
+  backend.mouse_present = true;
+  ASSERT_NE(qorn::ismouse(), 0);
+  backend.waits.clear();
+  for (int i = 0; i < 12; ++i) qorn::MButtonStatus();
+  ASSERT_EQ(backend.waits.size(), 12u);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(backend.waits[i], 10) << i;
+  for (int wait : backend.waits) EXPECT_TRUE(wait >= 1 && wait <= 54) << wait;
+
+  backend.waits.clear();
+  for (int i = 0; i < 3; ++i) {
+    qorn::MButtonStatus();
+    delay(100);
+    EXPECT_EQ(bioskey(1), 0);
+  }
+  // The first status poll still spins on from the loop above; after that, none waits.
+  EXPECT_EQ(backend.waits, (std::vector<int>{backend.waits[0], 0, 0, 0, 0, 0}));
+
+  // A mouse report ends the spinning: the next polls start short again.
+  for (int i = 0; i < 12; ++i) qorn::MButtonStatus();
+  headless::push_mouse(3, 4, 0);
+  qorn::MButtonStatus();
+  backend.waits.clear();
+  qorn::MButtonStatus();
   EXPECT_EQ(backend.waits, (std::vector<int>{10}));
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "pc/dos/clock.h"
+
 namespace {
 
 using qorn::pc::clock_reading;

@@ -12,7 +12,11 @@
 //                 instead of E0h as the character of the grey cursor keys; 10h/11h give both.
 //                 Keys come in as typed: Ins toggles bit 7 of the shift flags, Caps Lock (bit 6)
 //                 inverts the case of letter keys, Ctrl-Break (word 0000h) empties the buffer
-//                 before it is stored. The buffer has no fixed size: nothing typed is lost.
+//                 (and the keys typed ahead) before it is stored. The buffer holds 15 keys, as
+//                 the PC's did (05h gives AL=1 when full); more wait their turn, in order,
+//                 except that a repeat of the key last in a full buffer is dropped while the
+//                 program is behind (a held key's repeats), so a program that keeps up loses
+//                 nothing (a paste) and one that lags is never buried under a held key.
 //   15h:          AX=1000h gives up the processor briefly (the multitasker's time-slice call).
 //   33h mouse:    the mouse driver, when the display can report a mouse (its functions are
 //                 listed in src/pc/mouse/mouse_driver.h); without one function 0 reports AX=0 and

@@ -28,14 +28,6 @@ struct time {
 QORN_API void getdate(date* d);
 QORN_API void gettime(time* t);
 
-// A fixed reading of the clock, for tests. Passing nullptr returns to the host clock, read
-// as at the first reading again (QORN_DATE and QORN_TIME taken afresh).
-struct clock_reading {
-  int year, month, day;  // month 1..12
-  int hour, minute, second, hundredths;
-};
-QORN_API void set_clock_for_testing(const clock_reading* fixed);
-
 // Setting the PC's clock from the environment, as DOS's DATE and TIME commands set it:
 // QORN_DATE=YYYY-MM-DD sets the date, QORN_TIME=HH:MM[:SS[.hh]] the time of day (24-hour),
 // either or both, when the clock is first read. The clock then runs on from there at the

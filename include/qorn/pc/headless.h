@@ -3,8 +3,10 @@
 //
 // install() replaces whatever back end the machine has with a fresh in-memory one and resets
 // the machine: mode 3, a blank screen in attribute 07h, the whole screen as the text window,
-// cursor at the top-left with shape 0607h, shift flags 0, an empty keyboard buffer. Call it at
-// the start of every test (a GoogleTest fixture's SetUp).
+// cursor at the top-left with shape 0607h, shift flags 0, an empty keyboard buffer, the mouse
+// driver not installed; the DOS drive table is read again from QORN_DRIVES at its next use
+// and the clock is the host's again (QORN_DATE, QORN_TIME). Call it at the start of every
+// test (a GoogleTest fixture's SetUp).
 //
 // Input is a queue: keys (BIOS words), mouse reports and idle marks. An idle mark makes the
 // next keyboard poll find nothing, so a test can let a reader wait a known number of polls.
@@ -18,7 +20,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
-#include <vector>
 
 namespace qorn::pc::headless {
 
@@ -63,12 +64,5 @@ QORN_API int bells();     // bells rung
 // Whether program output (dos_printf) goes onto the screen as on a console (default true).
 QORN_API void set_owns_stdout(bool owns);
 QORN_API void set_starve_limit(long polls);
-
-// A log of the console library's and the BIOS's entry points as the program calls them, e.g.
-// "textmode(3)", "window(10,5,20,8)", "textattr(31)", "gotoxy(1,1)", "int86(10h,AX=0100h,
-// BX=0000h,CX=2007h,DX=0000h)". Off until switched on; install() clears it and switches it off.
-QORN_API void set_call_log(bool on);
-QORN_API std::vector<std::string> call_log();
-QORN_API void clear_call_log();
 
 }  // namespace qorn::pc::headless

@@ -1,8 +1,9 @@
 // The register-level interrupt call and direct access to the machine's low memory.
 #include <sched.h>
 
+#include "pc/bios/service_calls.h"
+#include "pc/machine/call_log.h"
 #include "pc/machine/machine.h"
-#include "pc/mouse/mouse_driver.h"
 
 namespace qorn::pc {
 namespace {
@@ -36,14 +37,14 @@ int int86(int intno, REGS* in, REGS* out) {
       detail::video_interrupt(detail::live_machine(), regs);
       break;
     case 0x16:
-      detail::keyboard_interrupt(detail::live_machine(), regs);
+      detail::call_keyboard(regs);
       break;
     case 0x15:
       multitasker_interrupt(regs);
       break;
     case 0x33:
       // The driver takes the display itself, and only when there is a mouse to report.
-      detail::mouse_driver_interrupt(regs);
+      detail::call_mouse(regs);
       break;
     default:
       break;

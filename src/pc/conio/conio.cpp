@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "pc/base/formatted_text.h"
+#include "pc/machine/call_log.h"
 #include "pc/machine/machine.h"
 
 namespace qorn::pc {

@@ -10,12 +10,12 @@
 #include <ctime>
 #include <optional>
 
+#include "pc/dos/clock.h"
+
 namespace qorn::pc {
 namespace {
 
 constexpr std::int64_t kHundredthsPerDay = 8'640'000;
-
-std::optional<clock_reading> fixed_reading;
 
 // Days from 1970-01-01 to a day of the proleptic Gregorian calendar, and back.
 std::int64_t days_from_civil(int year, int month, int day) {
@@ -104,26 +104,21 @@ std::int64_t setting_offset(const host_reading& start) {
   return day * kHundredthsPerDay + hundredths - start.local;
 }
 
-// The host's reading when the clock was first read, and how far the environment's setting
-// moved the PC's clock from it then. The time that passes afterwards is the real clock's, so
-// a change of the host's time zone rules (summer time) does not move the PC's clock.
-bool started = false;
-host_reading start;
-std::int64_t offset = 0;
-
 clock_reading read_clock() {
-  if (fixed_reading) return *fixed_reading;
+  detail::DosClock& clock = detail::dos_clock();
+  if (clock.fixed) return *clock.fixed;
   host_reading now = read_host();
   std::int64_t local = now.local;
-  if (!started) {
-    start = now;
-    offset = setting_offset(start);
-    started = true;
+  if (!clock.started) {
+    clock.start_real = now.real;
+    clock.start_local = now.local;
+    clock.offset = setting_offset(now);
+    clock.started = true;
   }
-  if (offset != 0) {
-    std::int64_t passed = (now.real.tv_sec - start.real.tv_sec) * 100 +
-                          (now.real.tv_nsec / 10'000'000 - start.real.tv_nsec / 10'000'000);
-    local = start.local + offset + passed;
+  if (clock.offset != 0) {
+    std::int64_t passed = (now.real.tv_sec - clock.start_real.tv_sec) * 100 +
+                          (now.real.tv_nsec / 10'000'000 - clock.start_real.tv_nsec / 10'000'000);
+    local = clock.start_local + clock.offset + passed;
   }
   std::int64_t day = local / kHundredthsPerDay;
   std::int64_t in_day = local % kHundredthsPerDay;
@@ -184,11 +179,12 @@ bool parse_clock_time(const char* text, int* hour, int* minute, int* second, int
 }
 
 void set_clock_for_testing(const clock_reading* fixed) {
+  detail::DosClock& clock = detail::dos_clock();
   if (fixed)
-    fixed_reading = *fixed;
+    clock.fixed = *fixed;
   else
-    fixed_reading.reset();
-  started = false;
+    clock.fixed.reset();
+  clock.started = false;
 }
 
 void getdate(date* d) {

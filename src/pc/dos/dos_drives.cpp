@@ -1,4 +1,4 @@
-// The emulated DOS drive table: QORN_DRIVES, the current drive and current directories.
+// The emulated DOS drive table: QORN_DRIVES read into the drives and their directories.
 #include "pc/dos/dos_drives.h"
 
 #include <sys/stat.h>
@@ -21,8 +21,6 @@
 namespace qorn::pc {
 namespace detail {
 namespace {
-
-DosDrives drives_state;
 
 constexpr std::uint8_t fixed_disk = 0xF8;
 
@@ -212,8 +210,9 @@ int load_table(DosDrives& table, const char* spec) {
 }  // namespace
 
 DosDrives& dos_drives() {
-  if (!drives_state.loaded) load_table(drives_state, std::getenv("QORN_DRIVES"));
-  return drives_state;
+  DosDrives& drives = drive_table();
+  if (!drives.loaded) load_table(drives, std::getenv("QORN_DRIVES"));
+  return drives;
 }
 
 namespace {
@@ -236,45 +235,7 @@ std::string host_path(const DosDrive& drive, const std::vector<std::string>& nam
 }  // namespace detail
 
 int set_drive_table(const char* spec) {
-  return detail::load_table(detail::drives_state, spec ? spec : std::getenv("QORN_DRIVES"));
-}
-
-int getdisk() {
-  return detail::dos_drives().current;
-}
-
-int setdisk(int drive) {
-  if (detail::mapped_drive(drive)) detail::dos_drives().current = drive;
-  return 26;
-}
-
-int getcurdir(int drive, char* directory, std::size_t size) {
-  if (!directory || size == 0) return -1;
-  directory[0] = '\0';
-  int index = drive == 0 ? getdisk() : drive - 1;
-  const detail::DosDrive* d = detail::mapped_drive(index);
-  if (!d) return -1;
-  std::string text;
-  for (const std::string& name : d->cwd)
-    text += (text.empty() ? "" : "\\") + detail::host_to_dos_name(name);
-  std::size_t n = std::min(text.size(), size - 1);
-  std::memcpy(directory, text.data(), n);
-  directory[n] = '\0';
-  return 0;
-}
-
-int getcurdir(int drive, char* directory) {
-  return getcurdir(drive, directory, 65);
-}
-
-int dos_chdir(const char* path) {
-  if (!path || !*path) return -1;
-  std::optional<detail::ResolvedPath> resolved = detail::resolve_dos_path(path);
-  if (!resolved) return -1;
-  struct stat st {};
-  if (::stat(resolved->host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return -1;
-  detail::dos_drives().drives[static_cast<std::size_t>(resolved->drive)].cwd = resolved->names;
-  return 0;
+  return detail::load_table(detail::drive_table(), spec ? spec : std::getenv("QORN_DRIVES"));
 }
 
 }  // namespace qorn::pc

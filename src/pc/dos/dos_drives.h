@@ -23,6 +23,8 @@ struct DosDrives {
   int current = 2;  // C:
 };
 
+// The drive table as it stands, read or not (held by the PC's owner, pc.cpp).
+DosDrives& drive_table();
 // The drive table, read from QORN_DRIVES on first use.
 DosDrives& dos_drives();
 // The drive for a number counting A as 0; nullptr when the letter names no drive.

@@ -12,30 +12,16 @@
 
 #include "pc/dos/dos_drives.h"
 #include "pc/dos/dos_names.h"
+#include "pc/dos/dos_searches.h"
 #include "pc/dos/dos_wildcard.h"
 
 namespace qorn::pc {
 namespace detail {
 namespace {
 
-struct FoundEntry {
-  std::string name;
-  char attrib;
-  std::uint16_t time, date;
-  std::int32_t size;
-};
-
-// The searches still open: findnext finds its list by the number kept in the record. The
-// oldest is forgotten when a new one needs its slot, so abandoned searches cost nothing.
-struct DosSearches {
-  std::array<std::vector<FoundEntry>, 16> lists;
-  std::array<std::uint32_t, 16> ids{};
-  std::uint32_t next_id = 1;
-  char default_dta[128] = {};
-  char* dta = default_dta;
-};
-
-DosSearches searches;
+DosSearches& searches() {
+  return dos_searches();
+}
 
 constexpr int hidden_system_dir = FA_HIDDEN | FA_SYSTEM | FA_DIREC;
 
@@ -141,15 +127,15 @@ void store_place(ffblk* block, std::uint32_t id, std::uint32_t next) {
 int findfirst(const char* path, ffblk* block, int attrib) {
   using namespace detail;
   if (!path || !block) return -1;
-  searches.dta = reinterpret_cast<char*>(block);
+  searches().dta = reinterpret_cast<char*>(block);
   std::memset(block, 0, sizeof *block);
   std::vector<FoundEntry> found = search(path, attrib);
   if (found.empty()) return -1;
-  std::uint32_t id = searches.next_id++;
-  std::size_t slot = id % searches.lists.size();
-  searches.ids[slot] = id;
-  searches.lists[slot] = std::move(found);
-  fill(block, searches.lists[slot][0]);
+  std::uint32_t id = searches().next_id++;
+  std::size_t slot = id % searches().lists.size();
+  searches().ids[slot] = id;
+  searches().lists[slot] = std::move(found);
+  fill(block, searches().lists[slot][0]);
   store_place(block, id, 1);
   return 0;
 }
@@ -157,23 +143,23 @@ int findfirst(const char* path, ffblk* block, int attrib) {
 int findnext(ffblk* block) {
   using namespace detail;
   if (!block) return -1;
-  searches.dta = reinterpret_cast<char*>(block);
+  searches().dta = reinterpret_cast<char*>(block);
   std::uint32_t id = 0, next = 0;
   std::memcpy(&id, block->ff_reserved, sizeof id);
   std::memcpy(&next, block->ff_reserved + sizeof id, sizeof next);
-  std::size_t slot = id % searches.lists.size();
-  if (id == 0 || searches.ids[slot] != id || next >= searches.lists[slot].size()) return -1;
-  fill(block, searches.lists[slot][next]);
+  std::size_t slot = id % searches().lists.size();
+  if (id == 0 || searches().ids[slot] != id || next >= searches().lists[slot].size()) return -1;
+  fill(block, searches().lists[slot][next]);
   store_place(block, id, next + 1);
   return 0;
 }
 
 char* getdta() {
-  return detail::searches.dta;
+  return detail::searches().dta;
 }
 
 void setdta(char* dta) {
-  detail::searches.dta = dta ? dta : detail::searches.default_dta;
+  detail::searches().dta = dta ? dta : detail::searches().default_dta;
 }
 
 }  // namespace qorn::pc

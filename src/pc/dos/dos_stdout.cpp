@@ -13,14 +13,13 @@
 #include "pc/backend/terminal_signals.h"
 #include "pc/base/formatted_text.h"
 #include "pc/dos/stdout_route.h"
-#include "pc/machine/machine.h"
 
 namespace qorn::pc {
 namespace detail {
 namespace {
 
 StdoutRoute& route() {
-  return pc().stdout_route;
+  return stdout_route();
 }
 
 void note_write_error(int error) {
@@ -89,7 +88,7 @@ void write_held_stdout_now() {
 
 void write_held_stdout_from_signal() {
   int saved_errno = errno;
-  pc().stdout_route.held.write_out();
+  stdout_route().held.write_out();
   errno = saved_errno;
 }
 

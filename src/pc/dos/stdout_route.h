@@ -45,6 +45,9 @@ struct StdoutRoute {
   bool fd1_is_file = false;  // a regular file: it gets what is held before each wait for a key
 };
 
+// The PC's route of standard output (held by its owner, pc.cpp).
+StdoutRoute& stdout_route();
+
 // Teletype output into `sink`.
 void route_stdout_to_screen(TeletypeSink sink);
 // Held output.

@@ -4,6 +4,7 @@
 #include "pc/backend/headless_backend.h"
 #include "pc/base/key_table.h"
 #include "pc/machine/active_page_dump.h"
+#include "pc/machine/call_log.h"
 #include "pc/machine/machine.h"
 
 namespace qorn::pc::headless {
@@ -137,16 +138,16 @@ void set_starve_limit(long polls) {
 
 void set_call_log(bool on) {
   (void)backend();
-  detail::machine().log_calls = on;
+  detail::call_log_state().on = on;
 }
 
 std::vector<std::string> call_log() {
-  const auto& log = detail::machine().call_log;
-  return {log.begin(), log.end()};
+  const auto& lines = detail::call_log_state().lines;
+  return {lines.begin(), lines.end()};
 }
 
 void clear_call_log() {
-  detail::machine().call_log.clear();
+  detail::call_log_state().lines.clear();
 }
 
 }  // namespace qorn::pc::headless

@@ -1,11 +1,10 @@
-// The machine's life: its owner, lazy start on the first use of the screen or
-// keyboard, the picture brought up to date before every wait, and the one way out.
+// The machine's life: lazy start on the first use of the screen or keyboard, the picture
+// brought up to date before every wait, and the one way out.
 #include "pc/machine/machine.h"
 
 #include <errno.h>
 #include <sys/stat.h>
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,7 +14,7 @@
 #include "pc/backend/headless_backend.h"
 #include "pc/backend/terminal_session.h"
 #include "pc/dos/stdout_route.h"
-#include "pc/mouse/mouse_driver.h"
+#include "pc/machine/input_pump.h"
 
 namespace qorn::pc::detail {
 namespace {
@@ -70,23 +69,13 @@ bool same_frame(const ScreenImage& a, const ScreenImage& b) {
 void go_live(Machine& m) {
   m.live = true;
   struct stat out {};
-  pc().stdout_route.fd1_is_file = ::fstat(1, &out) == 0 && S_ISREG(out.st_mode);
+  stdout_route().fd1_is_file = ::fstat(1, &out) == 0 && S_ISREG(out.st_mode);
   // A signal's way out gives the terminal back, then this.
   set_session_exit_hook(write_held_stdout_from_signal);
   refresh_stdout_route();
 }
 
 }  // namespace
-
-Pc& pc() {
-  static Pc* owner = [] {
-    Pc* fresh = new Pc;
-    reset_state(fresh->machine);
-    std::atexit(shut_down);
-    return fresh;
-  }();
-  return *owner;
-}
 
 void shut_down() {
   static bool done = false;
@@ -111,10 +100,6 @@ void refresh_stdout_route() {
     route_stdout_held();
   else
     route_stdout_direct();
-}
-
-Machine& machine() {
-  return pc().machine;
 }
 
 Machine& live_machine() {
@@ -144,7 +129,7 @@ void attach_backend(std::unique_ptr<Backend> backend, bool virtual_time) {
   m.backend = std::move(backend);
   m.virtual_time = virtual_time;
   m.presented.valid = false;
-  reset_state(m);
+  reset_pc();
   if (m.backend && m.backend->open()) go_live(m);
 }
 
@@ -160,8 +145,10 @@ void present() {
   ScreenImage image = screen_image(m);
   // The mouse cursor is drawn over a copy: video memory never holds it. (The copy is never
   // destroyed: the exit handlers present the last picture after static destructors ran.)
-  static auto* with_mouse = new std::vector<std::uint8_t>;
-  draw_mouse_cursor(image, *with_mouse);
+  static auto* overlay = new std::vector<std::uint8_t>;
+  const InputPump& input = input_pump();
+  for (InputDevice* device : {input.keyboard, input.mouse})
+    if (device) device->draw_over(image, *overlay);
   const std::size_t size = static_cast<std::size_t>(image.cols * image.rows * 2);
   if (last.valid && same_frame(last.image, image) &&
       std::memcmp(last.cells.data(), image.cells, size) == 0)
@@ -173,53 +160,8 @@ void present() {
   m.backend->present(last.image);
 }
 
-void pump_input() {
-  Machine& m = machine();
-  if (!m.live) return;
-  InputEvent event;
-  while (m.backend->next_event(event)) {
-    if (event.kind == InputEvent::Kind::key)
-      accept_keystroke(m, event.bios_word);
-    else if (pc().mouse.sink)
-      pc().mouse.sink(event.mouse);
-  }
-}
-
-bool wait_for_input(int timeout_ms) {
-  Machine& m = machine();
-  if (!m.live) return false;
-  // Standard output redirected to a file gets what was printed before each wait for a key.
-  if (pc().stdout_route.fd1_is_file) {
-    write_held_stdout_now();
-    dos_flush();
-  }
-  present();
-  if (!m.backend->wait_input(timeout_ms)) return false;
-  pump_input();
-  return true;
-}
-
-void set_mouse_driver(MouseInterrupt interrupt, MouseSink sink) {
-  pc().mouse = {interrupt, sink};
-}
-
-MouseInterrupt mouse_interrupt() {
-  return pc().mouse.interrupt;
-}
-
-void log_call(const char* format, ...) {
-  Machine& m = machine();
-  if (!m.log_calls) return;
-  char text[160];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
-  va_end(args);
-  m.call_log.emplace_back(text);
-}
-
 // The way out is ready before main, so that it runs after every exit handler the program
 // registers.
-[[maybe_unused]] const bool way_out_ready = (pc(), true);
+[[maybe_unused]] const bool way_out_ready = (machine(), true);
 
 }  // namespace qorn::pc::detail

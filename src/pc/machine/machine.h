@@ -1,22 +1,17 @@
-// The one emulated PC of the process and its single owner: BIOS data area, video
-// memory, keyboard buffer, the console library's window and attribute, the back end that
-// shows the screen and delivers input (with the terminal session inside it), the route
-// of standard output and the mouse driver's hook, and the one way out that gives it all
-// back. Only src/pc/ sees this.
+// The machine of the emulated PC: BIOS data area, video memory, the console library's
+// window and attribute, the back end that shows the screen and delivers input (with the
+// terminal session inside it) and the picture last presented; its lazy start and the one
+// way out that gives it all back. Only src/pc/ sees this.
 #pragma once
 
 #include <qorn/pc/bios.h>
 
 #include <array>
-#include <chrono>
 #include <cstdint>
-#include <deque>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "pc/backend/backend.h"
-#include "pc/dos/stdout_route.h"
 
 namespace qorn::pc::detail {
 
@@ -58,14 +53,6 @@ struct Machine {
   std::uint8_t attribute = 0x07;
   std::uint8_t normattr = 0x07;
 
-  std::deque<std::uint16_t> keys;  // BIOS keyboard buffer
-  bool key_click = false;
-  // How long a poll that finds no key waits (keyboard_bios.cpp): the polls in a row that
-  // found nothing, when the last poll ended, whether the program waited itself since.
-  int empty_polls = 0;
-  std::chrono::steady_clock::time_point last_poll_end;
-  bool program_waited = false;
-
   std::unique_ptr<Backend> backend;
   PresentedImage presented;
   // Set by everything that may change the picture (video memory, the video BIOS state);
@@ -73,62 +60,36 @@ struct Machine {
   bool screen_touched = true;
   bool live = false;          // the back end is open
   bool virtual_time = false;  // headless: delay() does not sleep
-
-  bool log_calls = false;
-  std::deque<std::string> call_log;
 };
 
-// The mouse driver plugs in here: it serves interrupt 33h and receives the mouse reports.
-using MouseInterrupt = void (*)(REGS& regs);
-using MouseSink = void (*)(const MouseReport& report);
-struct MouseHook {
-  MouseInterrupt interrupt = nullptr;
-  MouseSink sink = nullptr;
-};
-
-// Everything of the emulated PC that must be given back at the end, in one object. Its
-// one way out is shut_down(), run once at exit; a signal's way out (in the terminal
-// session) gives the terminal back, then writes the held standard output.
-struct Pc {
-  Machine machine;
-  StdoutRoute stdout_route;
-  MouseHook mouse;
-};
-
-// The owner, created on first use (never destroyed: the way out runs at exit, after any
-// destructor could).
-Pc& pc();
 // The one way out: the last picture presented, the back end closed (the terminal given
 // back with the last screen left on it), the held standard output written, stdio flushed
-// and a failed write reported (status 1). Registered with atexit() when pc() is first
-// used; does nothing a second time.
+// and a failed write reported (status 1). Registered with atexit() when the PC is first used,
+// before main, so that it runs after every exit handler the program registers; does nothing
+// a second time.
 void shut_down();
 
-// The machine's state, started or not.
+// The machine's state, started or not (held by the PC's owner, pc.cpp).
 Machine& machine();
+// The PC's one reset (pc.cpp): the machine, its devices and the DOS state in their power-on
+// state, keeping the back end.
+void reset_pc();
 // The machine with its back end open: the first call takes the display (lazy start).
 Machine& live_machine();
 
-// Puts the machine in its power-on state (mode 3, blank screen, empty keyboard), keeping the
-// back end.
+// Puts the machine in its power-on state (mode 3, blank screen), keeping the back end.
 void reset_state(Machine& m);
-// Replaces the back end (tests and the headless runner); the machine is live at once.
+// Replaces the back end (tests and the headless runner) and resets the whole PC (reset_pc);
+// the machine is live at once.
 void attach_backend(std::unique_ptr<Backend> backend, bool virtual_time);
 
 // Chooses standard output's route (see stdout_route.h) from the machine's state: onto
 // the screen while it is live and the back end owns fd 1, held while the live back end is
 // a terminal, direct otherwise.
 void refresh_stdout_route();
-// Brings the back end's picture up to date (no-op before the start).
+// Brings the back end's picture up to date, the input devices drawing over it (no-op before
+// the start).
 void present();
-// Moves every waiting event from the back end into the keyboard buffer or to the mouse driver.
-void pump_input();
-// Waits up to timeout_ms for input, showing the picture first; true when something came in.
-bool wait_for_input(int timeout_ms);
-
-// Plugs the mouse driver into pc().mouse (nullptr for none).
-void set_mouse_driver(MouseInterrupt interrupt, MouseSink sink);
-MouseInterrupt mouse_interrupt();
 
 // --- Video memory ---
 int active_page(const Machine& m);  // the page byte, or 0 when the mode has no such page
@@ -150,12 +111,7 @@ void scroll_rect(Machine& m, int left, int top, int right, int bottom, int lines
 // wrapping and scrolling over the whole screen of the active page.
 void teletype(Machine& m, std::uint8_t c);
 
-// --- Keyboard ---
-void accept_keystroke(Machine& m, std::uint16_t word);  // applies Ins and Caps Lock
-void keyboard_interrupt(Machine& m, REGS& regs);
+// --- Video BIOS ---
 void video_interrupt(Machine& m, REGS& regs);
-
-// --- Call log for tests ---
-void log_call(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 }  // namespace qorn::pc::detail

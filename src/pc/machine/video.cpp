@@ -111,10 +111,6 @@ void reset_state(Machine& m) {
   m.last_mode = 3;
   m.attribute = 0x07;
   m.normattr = 0x07;
-  m.keys.clear();
-  m.key_click = false;
-  m.call_log.clear();
-  m.log_calls = false;
 }
 
 void scroll_rect(Machine& m, int left, int top, int right, int bottom, int lines,

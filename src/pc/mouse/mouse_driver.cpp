@@ -13,55 +13,14 @@
 namespace qorn::pc::detail {
 namespace {
 
-constexpr int kButtons = 3;
-
 // The arrow the driver starts with: hot spot (-1,-1), as the library's standard cursor.
 constexpr std::uint16_t kArrow[32] = {
     0x3FFF, 0x1FFF, 0x0FFF, 0x07FF, 0x03FF, 0x01FF, 0x00FF, 0x007F, 0x003F, 0x001F, 0x01FF,
     0x10FF, 0x30FF, 0xF87F, 0xF87F, 0xFC3F, 0x0000, 0x4000, 0x6000, 0x7000, 0x7800, 0x7C00,
     0x7E00, 0x7F00, 0x7F80, 0x78C0, 0x7C00, 0x4600, 0x0600, 0x0300, 0x0300, 0x0180};
 
-struct ButtonRecord {
-  std::uint16_t count = 0;
-  int x = 0;
-  int y = 0;
-};
-
-struct Driver {
-  bool installed = false;
-  int hide = -1;
-  int x = 320, y = 100;  // driver pixels
-  int min_x = 0, max_x = 639, min_y = 0, max_y = 199;
-  std::uint8_t buttons = 0;
-  ButtonRecord presses[kButtons];
-  ButtonRecord releases[kButtons];
-  std::int16_t mickey_x = 0, mickey_y = 0;
-  int mickey_rest_x = 0, mickey_rest_y = 0;  // eighths of a mickey not yet counted
-  int ratio_x = 8, ratio_y = 16;
-  int double_speed = 64;
-  int speed_x = 50, speed_y = 50, speed_threshold = 50;  // kept by the resets
-  bool hardware = false;
-  std::uint16_t screen_mask = 0x77FF, cursor_mask = 0x7700;
-  int first_line = 6, last_line = 7;
-  int hot_x = -1, hot_y = -1;
-  std::uint16_t graphic[32] = {};
-  // The terminal's pointer in driver pixels, once a report has said where it is.
-  bool have_pointer = false;
-  int pointer_x = 0, pointer_y = 0;
-  const void* es = nullptr;
-  const Backend* owner = nullptr;  // the back end the driver was installed on
-};
-
-Driver driver;
-
-// A new back end is a new machine: the driver starts from its power-on state.
-void follow_backend() {
-  const Backend* current = machine().backend.get();
-  if (driver.owner == current) return;
-  const void* es = driver.es;
-  driver = Driver{};
-  driver.es = es;
-  driver.owner = current;
+MouseDriver& driver() {
+  return mouse_driver();
 }
 
 // Driver pixels per cell of the current mode: 16 across in the 40-column modes, else 8.
@@ -78,22 +37,22 @@ void touch() {
 }
 
 void clamp_position() {
-  driver.x = std::clamp(driver.x, driver.min_x, driver.max_x);
-  driver.y = std::clamp(driver.y, driver.min_y, driver.max_y);
+  driver().x = std::clamp(driver().x, driver().min_x, driver().max_x);
+  driver().y = std::clamp(driver().y, driver().min_y, driver().max_y);
   touch();
 }
 
 // The position as the functions report it: whole cells in the text modes.
 int reported_x() {
   const Machine& m = machine();
-  if (m.mode->graphics) return driver.x;
+  if (m.mode->graphics) return driver().x;
   int w = cell_width(m);
-  return driver.x >= 0 ? driver.x / w * w : -((-driver.x + w - 1) / w * w);
+  return driver().x >= 0 ? driver().x / w * w : -((-driver().x + w - 1) / w * w);
 }
 int reported_y() {
   const Machine& m = machine();
-  if (m.mode->graphics) return driver.y;
-  return driver.y >= 0 ? driver.y / 8 * 8 : -((-driver.y + 7) / 8 * 8);
+  if (m.mode->graphics) return driver().y;
+  return driver().y >= 0 ? driver().y / 8 * 8 : -((-driver().y + 7) / 8 * 8);
 }
 
 std::uint16_t word(int value) {
@@ -122,27 +81,29 @@ bool display_has_mouse() {
 // The state a reset gives, for the current video mode; the speeds stay.
 void reset_driver() {
   const Machine& m = machine();
-  driver.hide = -1;
-  driver.min_x = 0;
-  driver.max_x = 639;
-  driver.min_y = 0;
-  driver.max_y = screen_height(m) - 1;
-  driver.x = 320;
-  driver.y = screen_height(m) / 2;
-  for (int b = 0; b < kButtons; ++b) driver.presses[b] = driver.releases[b] = ButtonRecord{};
-  driver.mickey_x = driver.mickey_y = 0;
-  driver.mickey_rest_x = driver.mickey_rest_y = 0;
-  driver.ratio_x = 8;
-  driver.ratio_y = 16;
-  driver.double_speed = 64;
-  driver.hardware = false;
-  driver.screen_mask = 0x77FF;
-  driver.cursor_mask = 0x7700;
-  driver.first_line = 6;
-  driver.last_line = 7;
-  driver.hot_x = -1;
-  driver.hot_y = -1;
-  std::copy(std::begin(kArrow), std::end(kArrow), driver.graphic);
+  MouseDriver& d = driver();
+  d.hide = -1;
+  d.min_x = 0;
+  d.max_x = 639;
+  d.min_y = 0;
+  d.max_y = screen_height(m) - 1;
+  d.x = 320;
+  d.y = screen_height(m) / 2;
+  for (int b = 0; b < MouseDriver::kButtons; ++b)
+    d.presses[b] = d.releases[b] = MouseButtonRecord{};
+  d.mickey_x = d.mickey_y = 0;
+  d.mickey_rest_x = d.mickey_rest_y = 0;
+  d.ratio_x = 8;
+  d.ratio_y = 16;
+  d.double_speed = 64;
+  d.hardware = false;
+  d.screen_mask = 0x77FF;
+  d.cursor_mask = 0x7700;
+  d.first_line = 6;
+  d.last_line = 7;
+  d.hot_x = -1;
+  d.hot_y = -1;
+  std::copy(std::begin(kArrow), std::end(kArrow), d.graphic);
   touch();
 }
 
@@ -150,21 +111,19 @@ void reset_driver() {
 // machine presents once more as it gives the display back (an exit handler of its own,
 // registered before this one, so run after it).
 void leave_at_exit() {
-  driver.installed = false;
+  driver().installed = false;
   touch();
 }
 
 // Functions 00h and 21h.
 bool reset_and_status(REGS& regs, bool hardware_too) {
   if (!display_has_mouse()) {
-    driver.installed = false;
+    driver().installed = false;
     return false;
   }
-  follow_backend();
   static bool exit_handler = false;
   if (!exit_handler) exit_handler = std::atexit(leave_at_exit) == 0;
-  if (!driver.installed) set_mouse_driver(mouse_driver_interrupt, mouse_driver_report);
-  driver.installed = true;
+  driver().installed = true;
   reset_driver();
   if (hardware_too) machine().backend->set_mouse_reporting(true);
   regs.x.ax = 0xFFFF;
@@ -172,16 +131,16 @@ bool reset_and_status(REGS& regs, bool hardware_too) {
   return true;
 }
 
-void button_data(REGS& regs, ButtonRecord* records) {
+void button_data(REGS& regs, MouseButtonRecord* records) {
   int button = regs.x.bx;
-  regs.x.ax = driver.buttons;
-  if (button < 0 || button >= kButtons) {
+  regs.x.ax = driver().buttons;
+  if (button < 0 || button >= MouseDriver::kButtons) {
     regs.x.bx = 0;
     regs.x.cx = word(reported_x());
     regs.x.dx = word(reported_y());
     return;
   }
-  ButtonRecord& record = records[button];
+  MouseButtonRecord& record = records[button];
   regs.x.bx = record.count;
   regs.x.cx = word(record.x);
   regs.x.dx = word(record.y);
@@ -196,23 +155,23 @@ void set_range(int& low, int& high, std::uint16_t cx, std::uint16_t dx) {
 }
 
 void graphics_cursor(const REGS& regs) {
-  if (!driver.es) return;
-  const auto* base = static_cast<const std::uint8_t*>(driver.es) + regs.x.dx;
-  std::memcpy(driver.graphic, base, sizeof driver.graphic);
-  driver.hot_x = signed_word(regs.x.bx);
-  driver.hot_y = signed_word(regs.x.cx);
+  if (!driver().es) return;
+  const auto* base = static_cast<const std::uint8_t*>(driver().es) + regs.x.dx;
+  std::memcpy(driver().graphic, base, sizeof driver().graphic);
+  driver().hot_x = signed_word(regs.x.bx);
+  driver().hot_y = signed_word(regs.x.cx);
   touch();
 }
 
 void text_cursor(const REGS& regs) {
   if (regs.x.bx == 0) {
-    driver.hardware = false;
-    driver.screen_mask = regs.x.cx;
-    driver.cursor_mask = regs.x.dx;
+    driver().hardware = false;
+    driver().screen_mask = regs.x.cx;
+    driver().cursor_mask = regs.x.dx;
   } else if (regs.x.bx == 1) {
-    driver.hardware = true;
-    driver.first_line = regs.x.cx & 0x1F;
-    driver.last_line = regs.x.dx & 0x1F;
+    driver().hardware = true;
+    driver().first_line = regs.x.cx & 0x1F;
+    driver().last_line = regs.x.dx & 0x1F;
   } else {
     return;
   }
@@ -220,14 +179,14 @@ void text_cursor(const REGS& regs) {
 }
 
 void set_ratio(const REGS& regs) {
-  if (signed_word(regs.x.cx) > 0) driver.ratio_x = signed_word(regs.x.cx);
-  if (signed_word(regs.x.dx) > 0) driver.ratio_y = signed_word(regs.x.dx);
+  if (signed_word(regs.x.cx) > 0) driver().ratio_x = signed_word(regs.x.cx);
+  if (signed_word(regs.x.dx) > 0) driver().ratio_y = signed_word(regs.x.dx);
 }
 
 void set_sensitivity(const REGS& regs) {
-  if (regs.x.bx <= 100) driver.speed_x = regs.x.bx;
-  if (regs.x.cx <= 100) driver.speed_y = regs.x.cx;
-  if (regs.x.dx <= 100) driver.speed_threshold = regs.x.dx;
+  if (regs.x.bx <= 100) driver().speed_x = regs.x.bx;
+  if (regs.x.cx <= 100) driver().speed_y = regs.x.cx;
+  if (regs.x.dx <= 100) driver().speed_threshold = regs.x.dx;
 }
 
 // Motion of `pixels` driver pixels at `ratio` mickeys per 8 pixels, the eighths kept.
@@ -239,17 +198,17 @@ std::int16_t add_mickeys(std::int16_t counter, int& rest, int pixels, int ratio)
 }
 
 void count_buttons(std::uint8_t now) {
-  for (int b = 0; b < kButtons; ++b) {
+  for (int b = 0; b < MouseDriver::kButtons; ++b) {
     std::uint8_t bit = static_cast<std::uint8_t>(1 << b);
-    bool was = driver.buttons & bit;
+    bool was = driver().buttons & bit;
     bool is = now & bit;
     if (was == is) continue;
-    ButtonRecord& record = is ? driver.presses[b] : driver.releases[b];
+    MouseButtonRecord& record = is ? driver().presses[b] : driver().releases[b];
     if (record.count < 0xFFFF) ++record.count;
     record.x = reported_x();
     record.y = reported_y();
   }
-  driver.buttons = now;
+  driver().buttons = now;
 }
 
 }  // namespace
@@ -260,7 +219,7 @@ void mouse_driver_release_buttons() {
 }
 
 void mouse_driver_set_es(const void* base) {
-  driver.es = base;
+  driver().es = base;
 }
 
 void mouse_driver_interrupt(REGS& regs) {
@@ -273,41 +232,38 @@ void mouse_driver_interrupt(REGS& regs) {
     reset_and_status(regs, false);
     return;
   }
-  follow_backend();
-  if (!driver.installed) return;
+  if (!driver().installed) return;
   switch (function) {
     case 0x01:
-      if (driver.hide < 0) ++driver.hide;
+      if (driver().hide < 0) ++driver().hide;
       touch();
       break;
     case 0x02:
-      if (driver.hide > -32768) --driver.hide;
+      if (driver().hide > -32768) --driver().hide;
       touch();
       break;
     case 0x03:
-      // Programs poll this in a loop without reading keys: the reports are taken here (a
-      // millisecond's wait at most, so that such a loop does not spin the processor).
-      wait_for_input(1);
-      regs.x.bx = driver.buttons;
+      // The reports were taken before the call (service_calls.cpp): this reads the state.
+      regs.x.bx = driver().buttons;
       regs.x.cx = word(reported_x());
       regs.x.dx = word(reported_y());
       break;
     case 0x04:
-      driver.x = signed_word(regs.x.cx);
-      driver.y = signed_word(regs.x.dx);
+      driver().x = signed_word(regs.x.cx);
+      driver().y = signed_word(regs.x.dx);
       clamp_position();
       break;
     case 0x05:
-      button_data(regs, driver.presses);
+      button_data(regs, driver().presses);
       break;
     case 0x06:
-      button_data(regs, driver.releases);
+      button_data(regs, driver().releases);
       break;
     case 0x07:
-      set_range(driver.min_x, driver.max_x, regs.x.cx, regs.x.dx);
+      set_range(driver().min_x, driver().max_x, regs.x.cx, regs.x.dx);
       break;
     case 0x08:
-      set_range(driver.min_y, driver.max_y, regs.x.cx, regs.x.dx);
+      set_range(driver().min_y, driver().max_y, regs.x.cx, regs.x.dx);
       break;
     case 0x09:
       graphics_cursor(regs);
@@ -316,23 +272,23 @@ void mouse_driver_interrupt(REGS& regs) {
       text_cursor(regs);
       break;
     case 0x0B:
-      regs.x.cx = word(driver.mickey_x);
-      regs.x.dx = word(driver.mickey_y);
-      driver.mickey_x = driver.mickey_y = 0;
+      regs.x.cx = word(driver().mickey_x);
+      regs.x.dx = word(driver().mickey_y);
+      driver().mickey_x = driver().mickey_y = 0;
       break;
     case 0x0F:
       set_ratio(regs);
       break;
     case 0x13:
-      driver.double_speed = regs.x.dx;
+      driver().double_speed = regs.x.dx;
       break;
     case 0x1A:
       set_sensitivity(regs);
       break;
     case 0x1B:
-      regs.x.bx = word(driver.speed_x);
-      regs.x.cx = word(driver.speed_y);
-      regs.x.dx = word(driver.speed_threshold);
+      regs.x.bx = word(driver().speed_x);
+      regs.x.cx = word(driver().speed_y);
+      regs.x.dx = word(driver().speed_threshold);
       break;
     default:
       break;
@@ -340,49 +296,52 @@ void mouse_driver_interrupt(REGS& regs) {
 }
 
 void mouse_driver_report(const MouseReport& report) {
-  follow_backend();
-  if (!driver.installed) return;
+  if (!driver().installed) return;
   const Machine& m = machine();
   const int w = cell_width(m);
   // Where the pointer is in driver pixels, kept on the screen whatever the terminal says.
   int px = std::clamp(report.col, 0, m.mode->cols - 1) * w + std::clamp(report.sub_x, 0, 7) * w / 8;
   int py = std::clamp(report.row, 0, m.mode->rows - 1) * 8 + std::clamp(report.sub_y, 0, 7);
-  if (driver.have_pointer && (px != driver.pointer_x || py != driver.pointer_y)) {
-    driver.mickey_x =
-        add_mickeys(driver.mickey_x, driver.mickey_rest_x, px - driver.pointer_x, driver.ratio_x);
-    driver.mickey_y =
-        add_mickeys(driver.mickey_y, driver.mickey_rest_y, py - driver.pointer_y, driver.ratio_y);
+  if (driver().have_pointer && (px != driver().pointer_x || py != driver().pointer_y)) {
+    driver().mickey_x = add_mickeys(driver().mickey_x, driver().mickey_rest_x,
+                                    px - driver().pointer_x, driver().ratio_x);
+    driver().mickey_y = add_mickeys(driver().mickey_y, driver().mickey_rest_y,
+                                    py - driver().pointer_y, driver().ratio_y);
   }
-  bool moved = !driver.have_pointer || px != driver.pointer_x || py != driver.pointer_y;
-  driver.have_pointer = true;
-  driver.pointer_x = px;
-  driver.pointer_y = py;
+  bool moved = !driver().have_pointer || px != driver().pointer_x || py != driver().pointer_y;
+  driver().have_pointer = true;
+  driver().pointer_x = px;
+  driver().pointer_y = py;
   if (moved) {
-    driver.x = px;
-    driver.y = py;
+    driver().x = px;
+    driver().y = py;
     clamp_position();
   }
   count_buttons(report.buttons);
 }
 
 MouseCursorView mouse_cursor_view() {
-  follow_backend();
   MouseCursorView view;
-  view.visible = driver.installed && driver.hide == 0;
-  view.x = driver.x;
-  view.y = driver.y;
-  view.hardware = driver.hardware;
-  view.screen_mask = driver.screen_mask;
-  view.cursor_mask = driver.cursor_mask;
-  view.first_line = driver.first_line;
-  view.last_line = driver.last_line;
-  view.hot_x = driver.hot_x;
-  view.hot_y = driver.hot_y;
-  std::copy(std::begin(driver.graphic), std::end(driver.graphic), view.graphic);
+  view.visible = driver().installed && driver().hide == 0;
+  view.x = driver().x;
+  view.y = driver().y;
+  view.hardware = driver().hardware;
+  view.screen_mask = driver().screen_mask;
+  view.cursor_mask = driver().cursor_mask;
+  view.first_line = driver().first_line;
+  view.last_line = driver().last_line;
+  view.hot_x = driver().hot_x;
+  view.hot_y = driver().hot_y;
+  std::copy(std::begin(driver().graphic), std::end(driver().graphic), view.graphic);
   return view;
 }
 
-void draw_mouse_cursor(ScreenImage& image, std::vector<std::uint8_t>& scratch) {
+bool MouseDriver::take(const InputEvent& event) {
+  mouse_driver_report(event.mouse);
+  return true;
+}
+
+void MouseDriver::draw_over(ScreenImage& image, std::vector<std::uint8_t>& scratch) {
   MouseCursorView view = mouse_cursor_view();
   if (!view.visible) return;
   if (machine().mode->graphics)

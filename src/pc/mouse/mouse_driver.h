@@ -45,12 +45,54 @@
 #include <vector>
 
 #include "pc/backend/backend.h"
+#include "pc/machine/input_device.h"
 
 namespace qorn::pc::detail {
 
+struct MouseButtonRecord {
+  std::uint16_t count = 0;
+  int x = 0;
+  int y = 0;
+};
+
+// The driver's state: its power-on state as constructed. As an input device it takes the
+// mouse reports and draws the mouse cursor over the presented picture.
+class MouseDriver : public InputDevice {
+ public:
+  static constexpr int kButtons = 3;
+
+  bool take(const InputEvent& event) override;
+  void draw_over(ScreenImage& image, std::vector<std::uint8_t>& scratch) override;
+
+  bool installed = false;
+  int hide = -1;
+  int x = 320, y = 100;  // driver pixels
+  int min_x = 0, max_x = 639, min_y = 0, max_y = 199;
+  std::uint8_t buttons = 0;
+  MouseButtonRecord presses[kButtons];
+  MouseButtonRecord releases[kButtons];
+  std::int16_t mickey_x = 0, mickey_y = 0;
+  int mickey_rest_x = 0, mickey_rest_y = 0;  // eighths of a mickey not yet counted
+  int ratio_x = 8, ratio_y = 16;
+  int double_speed = 64;
+  int speed_x = 50, speed_y = 50, speed_threshold = 50;  // kept by the resets
+  bool hardware = false;
+  std::uint16_t screen_mask = 0x77FF, cursor_mask = 0x7700;
+  int first_line = 6, last_line = 7;
+  int hot_x = -1, hot_y = -1;
+  std::uint16_t graphic[32] = {};
+  // The terminal's pointer in driver pixels, once a report has said where it is.
+  bool have_pointer = false;
+  int pointer_x = 0, pointer_y = 0;
+  const void* es = nullptr;
+};
+
+// The PC's mouse driver (held by its owner, pc.cpp).
+MouseDriver& mouse_driver();
+
 // Serves interrupt 33h.
 void mouse_driver_interrupt(REGS& regs);
-// Takes one report from the back end.
+// Takes one report from the back end (MouseDriver::take).
 void mouse_driver_report(const MouseReport& report);
 // Every button counts as let go (a release counted for each that was down), as after the
 // terminal was lent to another program that saw the real release.
@@ -74,9 +116,6 @@ struct MouseCursorView {
 };
 MouseCursorView mouse_cursor_view();
 
-// Draws the mouse cursor over a copy of the presented cells (never into video memory):
-// `image` is pointed at `scratch` when anything is drawn.
-void draw_mouse_cursor(ScreenImage& image, std::vector<std::uint8_t>& scratch);
 // The text modes' cursors: the software one changes the cell under the mouse, the hardware
 // one moves the terminal's cursor there.
 void draw_text_mouse_cursor(const MouseCursorView& view, ScreenImage& image,
