@@ -214,8 +214,7 @@ void count_buttons(std::uint8_t now) {
 }  // namespace
 
 void mouse_driver_release_buttons() {
-  follow_backend();
-  if (driver.installed) count_buttons(0);
+  if (driver().installed) count_buttons(0);
 }
 
 void mouse_driver_set_es(const void* base) {
