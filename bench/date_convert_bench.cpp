@@ -14,7 +14,7 @@ namespace {
 
 template <std::int16_t From, std::int16_t To>
 void ours_text(benchmark::State& state, const char* source) {
-  char out[qorn::date_convert_text_size];
+  char out[qorn::date_forms[To - 1].size];
   for (auto _ : state) {
     benchmark::DoNotOptimize(source);
     benchmark::DoNotOptimize(qorn::date_convert(source, out, From, To));
@@ -84,6 +84,7 @@ void BM_libc_39_to_3(benchmark::State& s) {
 // Text to the Julian day number (form 6).
 void BM_ours_1_to_6(benchmark::State& state) {
   const char* source = "03-07-88";
+  static_assert(qorn::date_forms[6 - 1].size == sizeof(double));
   double out = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(source);
@@ -105,7 +106,7 @@ void BM_libc_day_1_to_6(benchmark::State& state) {
 // Year and day of the year (form 7) to a text.
 void BM_ours_7_to_24(benchmark::State& state) {
   double source = 88067.0;
-  char out[qorn::date_convert_text_size];
+  char out[qorn::date_forms[24 - 1].size];
   for (auto _ : state) {
     benchmark::DoNotOptimize(source);
     benchmark::DoNotOptimize(qorn::date_convert(&source, out, 7, 24));

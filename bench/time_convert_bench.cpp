@@ -40,7 +40,7 @@ bool libc_1_to_24(const char* text, char* out, std::size_t size) {
 
 template <std::int16_t From, std::int16_t To, LibcConversion Libc>
 void ours_text(benchmark::State& state, const char* source) {
-  char out[qorn::TIME_TEXT_SIZE];
+  char out[qorn::time_forms[To - 1].size];
   for (auto _ : state) {
     benchmark::DoNotOptimize(source);
     benchmark::DoNotOptimize(qorn::time_convert(source, out, From, To));

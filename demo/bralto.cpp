@@ -30,14 +30,14 @@ int main(int argc, char** argv) {
   qorn_demo::answer_help_and_version(argc, argv, "bralto", help_text);
   char input[80];
   char output[81];
-  const std::int16_t exits[1] = {27};
+  const std::int16_t exits[1] = {qorn::keys::Esc};
   for (;;) {
     qorn::pc::clrscr();
     qorn::pc::textattr(11);
     qorn::pc::cputs("Input a filespec (ESC to end):");
     qorn::pc::textattr(12);
     qorn::strfill(input, ' ', 59);
-    if (qorn::getget(32, 1, input, 60, "X", 1, exits, 7) == 27) return 27;
+    if (qorn::getget(32, 1, input, 60, "X", 1, exits, 7) == qorn::keys::Esc) return 27;
     qorn::fileparts* parts = qorn::parsefilename(input);
     if (!parts) return 1;
     qorn::pc::gotoxy(1, 2);

@@ -12,14 +12,7 @@ namespace {
 
 using qorn::pc::dos_printf;
 
-constexpr std::int16_t kEsc = 27;
-constexpr std::int16_t kKeyC = 67;
-constexpr std::int16_t kKeyR = 82;
-constexpr std::int16_t kAltR = 0x113;
-constexpr std::int16_t kUp = 0x148;
-constexpr std::int16_t kLeft = 0x14B;
-constexpr std::int16_t kRight = 0x14D;
-constexpr std::int16_t kDown = 0x150;
+namespace keys = qorn::keys;
 
 constexpr std::int16_t kLeftButton = 1;
 constexpr std::int16_t kRightButton = 2;
@@ -106,19 +99,19 @@ void text_cursor() {
 // One key of the coordinate test.
 void act_on(std::int16_t key) {
   switch (key) {
-    case kLeft:
-    case kRight:
+    case keys::Left:
+    case keys::Right:
       qorn::MGetSensitivity();
-      qorn::MSetRatio(static_cast<std::int16_t>(qorn::_mouse2 + (key == kRight ? 1 : -1)),
+      qorn::MSetRatio(static_cast<std::int16_t>(qorn::_mouse2 + (key == keys::Right ? 1 : -1)),
                       qorn::_mouse3);
       break;
-    case kDown:
-    case kUp:
+    case keys::Down:
+    case keys::Up:
       qorn::MGetSensitivity();
       qorn::MSetRatio(qorn::_mouse2,
-                      static_cast<std::int16_t>(qorn::_mouse3 + (key == kUp ? 1 : -1)));
+                      static_cast<std::int16_t>(qorn::_mouse3 + (key == keys::Up ? 1 : -1)));
       break;
-    case kKeyC:
+    case 'C':
       ishidden = !ishidden;
       if (ishidden)
         qorn::MCursorOff();
@@ -127,15 +120,15 @@ void act_on(std::int16_t key) {
       qorn::gotohv(0, 9);
       dos_printf(ishidden ? "Press C to show cursor" : "Press C to hide cursor");
       break;
-    case kKeyR:
+    case 'R':
       toggle_restrict();
       break;
-    case kAltR:
+    case keys::alt('r'):
       qorn::MouseReset();
       text_cursor();
       if (!ishidden) qorn::MCursorOn();
       break;
-    case kEsc:
+    case keys::Esc:
       qorn::cursor_on();
       std::exit(1);
     default:

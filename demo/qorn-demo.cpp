@@ -120,11 +120,13 @@ void draw_desk() {
 
 // --- The questions before a run -------------------------------------------------------
 
-std::string form_name(const std::string& text, int count, const char* const* names) {
+template <class Form, std::size_t Count>
+std::string form_name(const std::string& text, const Form (&forms)[Count]) {
+  const int count = static_cast<int>(Count);
   if (text.empty()) return "1 to " + std::to_string(count);
   int n = std::atoi(text.c_str());
   if (n < 1 || n > count) return "not a form: 1 to " + std::to_string(count);
-  return names[n - 1];
+  return form_label(forms[n - 1]);
 }
 
 std::string check_form(const std::string& text, const char* which, int count) {
@@ -133,13 +135,15 @@ std::string check_form(const std::string& text, const char* which, int count) {
   return std::string(which) + " must be a form number from 1 to " + std::to_string(count);
 }
 
-Field form_field(const char* label, const char* which, int count, const char* const* names) {
+// A field for a form number of `forms`, the library's table of date or time forms.
+template <class Form, std::size_t Count>
+Field form_field(const char* label, const char* which, const Form (&forms)[Count]) {
   Field f;
-  f.label = label;
+  f.label = std::string(label) + " (1-" + std::to_string(Count) + ")";
   f.width = 2;
   f.picture = "9";
-  f.beside = [count, names](const std::string& t) { return form_name(t, count, names); };
-  f.check = [which, count](const std::string& t) { return check_form(t, which, count); };
+  f.beside = [&forms](const std::string& t) { return form_name(t, forms); };
+  f.check = [which](const std::string& t) { return check_form(t, which, static_cast<int>(Count)); };
   return f;
 }
 
@@ -247,13 +251,13 @@ bool ask(const Program& p, Request& r) {
       break;
     }
     case Asks::date_forms:
-      fields = {form_field("Source form (1-43)", "The source form", 43, kDateForms),
-                form_field("Destination form (1-43)", "The destination form", 43, kDateForms),
+      fields = {form_field("Source form", "The source form", qorn::date_forms),
+                form_field("Destination form", "The destination form", qorn::date_forms),
                 date_field()};
       break;
     case Asks::time_forms:
-      fields = {form_field("Source form (1-24)", "The source form", 24, kTimeForms),
-                form_field("Destination form (1-24)", "The destination form", 24, kTimeForms),
+      fields = {form_field("Source form", "The source form", qorn::time_forms),
+                form_field("Destination form", "The destination form", qorn::time_forms),
                 time_field()};
       break;
     case Asks::period: {

@@ -19,7 +19,7 @@ const std::int16_t down_links[6] = {1, 0, 3, 2, 5, 4};
 constexpr std::uint8_t item = qorn::MENU_ITEM_SELECTABLE;
 const std::uint8_t flags[6] = {item, item, item, item, item, item};
 const char* const messages[6] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-const std::int16_t exit_keys[1] = {272};  // Alt-Q
+const std::int16_t exit_keys[1] = {qorn::keys::alt('q')};
 
 // Escape closes the menu, puts the screen back and releases the menu; hot keys in either
 // case.

@@ -10,9 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <qorn/date.h>
 #include <qorn/dateconv.h>
-#include <qorn/pc/dos.h>
 
 #include "fuzz_support.h"
 
@@ -22,42 +20,15 @@ using qorn::fuzz::ExactBlock;
 using qorn::fuzz::kPattern;
 using qorn::fuzz::untouched;
 
-constexpr int kForms = 43;
+constexpr int kForms = qorn::date_form_count;
 
 bool is_text(int form) {
-  return form <= 3 || form >= 11;
+  return qorn::date_forms[form - 1].kind == qorn::date_form_kind::text;
 }
 
-// Bytes a destination of the form needs: the longest text the header gives for it.
+// Bytes a destination of the form needs, as the library's table of forms gives them.
 std::size_t destination_size(int form) {
-  switch (form) {
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-      return sizeof(double);
-    case 9:
-      return sizeof(qorn::pc::date);
-    case 10:
-      return sizeof(qorn::ddate);
-    case 12:
-    case 39:
-      return qorn::date_convert_text_size;  // "September -32768, -32768"
-    case 11:
-    case 34:
-    case 35:
-    case 36:
-    case 37:
-    case 38:
-    case 40:
-    case 41:
-    case 42:
-    case 43:
-      return 19;
-    default:
-      return 21;  // the three-number texts: "-32768--32768--32768"
-  }
+  return qorn::date_forms[form - 1].size;
 }
 
 // Fills a destination block of the form's size with the pattern and converts into it.

@@ -10,7 +10,6 @@
 #include <cstring>
 #include <initializer_list>
 
-#include <qorn/pc/dos.h>
 #include <qorn/timeconv.h>
 
 #include "fuzz_support.h"
@@ -21,23 +20,15 @@ using qorn::fuzz::ExactBlock;
 using qorn::fuzz::kPattern;
 using qorn::fuzz::untouched;
 
-constexpr int kForms = 24;
+constexpr int kForms = qorn::time_form_count;
 
 bool is_text(int form) {
-  return form <= 6 || form >= 13;
+  return qorn::time_forms[form - 1].kind == qorn::time_form_kind::text;
 }
 
-// Bytes a destination of the form needs: the longest text the header gives for it, with
-// its terminator.
+// Bytes a destination of the form needs, as the library's table of forms gives them.
 std::size_t destination_size(int form) {
-  static constexpr std::size_t kClockTexts[6] = {17, 14, 24, 21, 31, 28};  // forms 1..6
-  static constexpr std::size_t kLetterTexts[3] = {15, 22, 29};             // forms 13..15
-  if (form <= 6) return kClockTexts[form - 1];
-  if (form == 7) return sizeof(qorn::pc::time);
-  if (form <= 12) return sizeof(double);
-  if (form <= 15) return kLetterTexts[form - 13];
-  if (form <= 21) return kClockTexts[form - 16];
-  return kLetterTexts[form - 22];
+  return qorn::time_forms[form - 1].size;
 }
 
 void convert_to_all(const void* source, int stype) {
@@ -51,8 +42,8 @@ void convert_to_all(const void* source, int stype) {
     if (!done) std::abort();
     if (is_text(dtype) && !std::memchr(out.data(), 0, size)) std::abort();
   }
-  // Form numbers outside 1..24 are refused and the destination left alone.
-  for (int bad : {0, 25, -1}) {
+  // Form numbers outside 1..time_form_count are refused and the destination left alone.
+  for (int bad : {0, kForms + 1, -1}) {
     ExactBlock out(qorn::TIME_TEXT_SIZE);
     std::memset(out.data(), kPattern, qorn::TIME_TEXT_SIZE);
     if (qorn::time_convert(source, out.data(), static_cast<std::int16_t>(stype),

@@ -9,6 +9,7 @@
 #include <qorn/finance.h>
 #include <qorn/ibm.h>
 #include <qorn/input.h>
+#include <qorn/keys.h>
 #include <qorn/menu.h>
 #include <qorn/mouse.h>
 #include <qorn/numeric.h>

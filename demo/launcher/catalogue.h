@@ -1,6 +1,9 @@
-// What the launcher knows of the nine programs: their descriptions, how each is run, and the
-// names of the numbered date and time forms that ponvex and zirtel take.
+// What the launcher knows of the nine programs: their descriptions, how each is run, and how
+// it names the numbered date and time forms that ponvex and zirtel take.
 #pragma once
+
+#include <cstdio>
+#include <string>
 
 namespace launcher {
 
@@ -48,79 +51,13 @@ inline constexpr Program kPrograms[] = {
 };
 inline constexpr int kProgramCount = sizeof kPrograms / sizeof kPrograms[0];
 
-// The 43 date forms of date_convert, each by its layout and 7 March 1988 in it.
-inline constexpr const char* kDateForms[43] = {
-    "MM-DD-YY     03-07-88",          // 1
-    "DD-MM-YY     07-03-88",          // 2
-    "YY-MM-DD     88-03-07",          // 3
-    "Calendar     880307",            // 4
-    "Cal-Cent     19880307",          // 5
-    "Julian day   2447228",           // 6
-    "Jul-A        88067",             // 7
-    "Jul-B        1988067",           // 8
-    "DOS date record  7 3 88",        // 9
-    "ddate record     7 2 88",        // 10
-    "Mon D, YYYY  Mar 7, 1988",       // 11
-    "Month D, YYYY March 7, 1988",    // 12
-    "MM/DD/YY     03/07/88",          // 13
-    "DD/MM/YY     07/03/88",          // 14
-    "YY/MM/DD     88/03/07",          // 15
-    "M-D-YY       3-7-88",            // 16
-    "D-M-YY       7-3-88",            // 17
-    "YY-M-D       88-3-7",            // 18
-    "M/D/YY       3/7/88",            // 19
-    "D/M/YY       7/3/88",            // 20
-    "YY/M/D       88/3/7",            // 21
-    "MM-DD-YYYY   03-07-1988",        // 22
-    "DD-MM-YYYY   07-03-1988",        // 23
-    "YYYY-MM-DD   1988-03-07",        // 24
-    "MM/DD/YYYY   03/07/1988",        // 25
-    "DD/MM/YYYY   07/03/1988",        // 26
-    "YYYY/MM/DD   1988/03/07",        // 27
-    "M-D-YYYY     3-7-1988",          // 28
-    "D-M-YYYY     7-3-1988",          // 29
-    "YYYY-M-D     1988-3-7",          // 30
-    "M/D/YYYY     3/7/1988",          // 31
-    "D/M/YYYY     7/3/1988",          // 32
-    "YYYY/M/D     1988/3/7",          // 33
-    "DD-Mon-YY    07-Mar-88",         // 34
-    "D-Mon-YY     7-Mar-88",          // 35
-    "DD-Mon-YYYY  07-Mar-1988",       // 36
-    "D-Mon-YYYY   7-Mar-1988",        // 37
-    "Mon DD, YYYY Mar 07, 1988",      // 38
-    "Month DD, YYYY March 07, 1988",  // 39
-    "DD Mon YY    07 Mar 88",         // 40
-    "D Mon YY     7 Mar 88",          // 41
-    "DD Mon YYYY  07 Mar 1988",       // 42
-    "D Mon YYYY   7 Mar 1988",        // 43
-};
-
-// The 24 time forms of time_convert, each by its layout and 13:05:09.07 in it.
-inline constexpr const char* kTimeForms[24] = {
-    "H:MM AM      1:05 PM",           // 1
-    "H:MM         13:05",             // 2
-    "H:MM:SS AM   1:05:09 PM",        // 3
-    "H:MM:SS      13:05:09",          // 4
-    "H:MM:SS.hh AM 1:05:09.07 PM",    // 5
-    "H:MM:SS.hh   13:05:09.07",       // 6
-    "time record  13 5 9 7",          // 7
-    "hundredths   4710907",           // 8
-    "seconds      47109.07",          // 9
-    "minutes      785.151167",        // 10
-    "hours        13.085853",         // 11
-    "days         0.545244",          // 12
-    "HhMMm        13h 5m",            // 13
-    "HhMMmSSs     13h 5m 9s",         // 14
-    "HhMMmSSsHHc  13h 5m 9s 7c",      // 15
-    "HH:MM AM     01:05 PM",          // 16
-    "HH:MM        13:05",             // 17
-    "HH:MM:SS AM  01:05:09 PM",       // 18
-    "HH:MM:SS     13:05:09",          // 19
-    "HH:MM:SS.hh AM 01:05:09.07 PM",  // 20
-    "HH:MM:SS.hh  13:05:09.07",       // 21
-    "HHhMMm       13h05m",            // 22
-    "HHhMMmSSs    13h05m09s",         // 23
-    "HHhMMmSSsHHc 13h05m09s07c",      // 24
-};
+// A numbered date or time form as the launcher names it: its layout, then its value in the
+// library's table of forms (7 March 1988, 13:05:09.07).
+template <class Form>
+std::string form_label(const Form& form) {
+  char label[64];
+  std::snprintf(label, sizeof label, "%-12s %s", form.layout, form.example);
+  return label;
+}
 
 }  // namespace launcher

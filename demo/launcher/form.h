@@ -10,6 +10,7 @@
 
 #include <qorn/console.h>
 #include <qorn/input.h>
+#include <qorn/keys.h>
 
 #include "screen.h"
 
@@ -67,9 +68,8 @@ inline void on_idle() {
 // to the next field, Shift-Tab and Up to the one before; Esc cancels. True when confirmed
 // with every field checked (the answers in each field's value), false for Esc.
 inline bool run_form(const std::string& title, std::vector<Field>& fields) {
-  constexpr std::int16_t kEnter = 13, kEsc = 27, kTab = 9, kShiftTab = 0x10F, kUp = 0x148,
-                         kDown = 0x150;
-  const std::int16_t exits[] = {kEsc, kTab, kShiftTab, kUp, kDown};
+  namespace keys = qorn::keys;
+  const std::int16_t exits[] = {keys::Esc, keys::Tab, keys::ShiftTab, keys::Up, keys::Down};
   const int n = static_cast<int>(fields.size());
   const int left = 4, right = 77, top = 7;
   const int bottom = top + 2 * n + 5;
@@ -108,12 +108,12 @@ inline bool run_form(const std::string& title, std::vector<Field>& fields) {
                      buffers[at].data(), f.width, f.picture, 5, exits, options);
     f.value = detail::trimmed(buffers[at].data());
     put_text(label_col, message_row, "", kDialog, right - label_col);
-    if (key == kEsc) break;
-    if (key == kTab || key == kDown || (key == kEnter && at < n - 1)) {
+    if (key == keys::Esc) break;
+    if (key == keys::Tab || key == keys::Down || (key == keys::Enter && at < n - 1)) {
       at = (at + 1) % n;
       continue;
     }
-    if (key == kShiftTab || key == kUp) {
+    if (key == keys::ShiftTab || key == keys::Up) {
       at = (at + n - 1) % n;
       continue;
     }

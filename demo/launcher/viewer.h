@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <qorn/console.h>
+#include <qorn/keys.h>
 
 #include "screen.h"
 
@@ -63,33 +64,33 @@ class OutputView {
   // False for Esc; every other key moves the view, or nothing.
   bool handle(int key) {
     switch (key) {
-      case 27:
+      case qorn::keys::Esc:
         return false;
-      case 0x148:
+      case qorn::keys::Up:
         top_ -= 1;
-        break;  // Up
-      case 0x150:
+        break;
+      case qorn::keys::Down:
         top_ += 1;
-        break;  // Down
-      case 0x149:
+        break;
+      case qorn::keys::PgUp:
         top_ -= kRows;
-        break;  // PgUp
-      case 0x151:
+        break;
+      case qorn::keys::PgDn:
         top_ += kRows;
-        break;  // PgDn
-      case 0x147:
+        break;
+      case qorn::keys::Home:
         top_ = 0;
         shift_ = 0;
-        break;  // Home
-      case 0x14F:
+        break;
+      case qorn::keys::End:
         top_ = last_top();
-        break;  // End
-      case 0x14B:
+        break;
+      case qorn::keys::Left:
         shift_ -= 1;
-        break;  // Left
-      case 0x14D:
+        break;
+      case qorn::keys::Right:
         shift_ += 1;
-        break;  // Right
+        break;
       default:
         break;
     }

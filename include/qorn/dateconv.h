@@ -1,4 +1,5 @@
-// Numbered date conversion: one calendar date from any of 43 numbered forms into any other.
+// Numbered date conversion: one calendar date from any of 43 numbered forms into any other,
+// and the table of those forms (date_forms) for callers that offer or size them.
 //
 // The source is read into a working date (month, day, year less 1900) and the working date
 // is written in the destination form, so every pair of forms converts the same way. The
@@ -49,13 +50,16 @@
 //  - the month is outside 1..12 and the destination form looks up a month table (forms 7,
 //    8, 11, 12 and 34..43).
 //
-// A text destination must hold date_convert_text_size bytes: every field is a 16-bit number
-// or a month name, so no text is longer than "September -32768, -32768" (forms 12 and 39);
-// the three-number texts take at most 21 bytes, the other word texts at most 19.
+// A text destination must hold the size date_forms gives for its form: every field is a 16-bit
+// number or a month name, so no text is longer than "September -32768, -32768" (forms 12 and
+// 39, date_convert_text_size bytes); the three-number texts take at most 21 bytes, the other
+// word texts at most 19. A buffer of date_convert_text_size bytes holds any text form.
 // Source and destination may be the same buffer.
 #pragma once
 
+#include <qorn/date.h>
 #include <qorn/export.h>
+#include <qorn/pc/dos.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -63,6 +67,79 @@
 namespace qorn {
 
 inline constexpr std::size_t date_convert_text_size = 25;
+
+// What a form's value is held in.
+enum class date_form_kind : std::uint8_t {
+  text,          // a zero-terminated text
+  number,        // a double
+  dos_date,      // a qorn::pc::date record
+  ddate_record,  // a qorn::ddate record
+};
+
+// One numbered form as a caller needs to know it.
+struct date_form {
+  std::int16_t number;  // the form number
+  date_form_kind kind;
+  std::size_t size;     // bytes a destination needs: the longest text and its zero, or the value
+  const char* layout;   // a short name of the layout
+  const char* example;  // 7 March 1988 in the form (records: day, month, year fields)
+};
+
+inline constexpr std::int16_t date_form_count = 43;
+
+// Every form, in form-number order: date_forms[n - 1] is form n.
+// clang-format off
+inline constexpr date_form date_forms[date_form_count] = {
+    {1,  date_form_kind::text,         21,                     "MM-DD-YY",        "03-07-88"},
+    {2,  date_form_kind::text,         21,                     "DD-MM-YY",        "07-03-88"},
+    {3,  date_form_kind::text,         21,                     "YY-MM-DD",        "88-03-07"},
+    {4,  date_form_kind::number,       sizeof(double),         "Calendar",        "880307"},
+    {5,  date_form_kind::number,       sizeof(double),         "Cal-Cent",        "19880307"},
+    {6,  date_form_kind::number,       sizeof(double),         "Julian day",      "2447228"},
+    {7,  date_form_kind::number,       sizeof(double),         "Jul-A",           "88067"},
+    {8,  date_form_kind::number,       sizeof(double),         "Jul-B",           "1988067"},
+    {9,  date_form_kind::dos_date,     sizeof(pc::date),       "DOS date record", "7 3 88"},
+    {10, date_form_kind::ddate_record, sizeof(ddate),          "ddate record",    "7 2 88"},
+    {11, date_form_kind::text,         19,                     "Mon D, YYYY",     "Mar 7, 1988"},
+    {12, date_form_kind::text,         date_convert_text_size, "Month D, YYYY",   "March 7, 1988"},
+    {13, date_form_kind::text,         21,                     "MM/DD/YY",        "03/07/88"},
+    {14, date_form_kind::text,         21,                     "DD/MM/YY",        "07/03/88"},
+    {15, date_form_kind::text,         21,                     "YY/MM/DD",        "88/03/07"},
+    {16, date_form_kind::text,         21,                     "M-D-YY",          "3-7-88"},
+    {17, date_form_kind::text,         21,                     "D-M-YY",          "7-3-88"},
+    {18, date_form_kind::text,         21,                     "YY-M-D",          "88-3-7"},
+    {19, date_form_kind::text,         21,                     "M/D/YY",          "3/7/88"},
+    {20, date_form_kind::text,         21,                     "D/M/YY",          "7/3/88"},
+    {21, date_form_kind::text,         21,                     "YY/M/D",          "88/3/7"},
+    {22, date_form_kind::text,         21,                     "MM-DD-YYYY",      "03-07-1988"},
+    {23, date_form_kind::text,         21,                     "DD-MM-YYYY",      "07-03-1988"},
+    {24, date_form_kind::text,         21,                     "YYYY-MM-DD",      "1988-03-07"},
+    {25, date_form_kind::text,         21,                     "MM/DD/YYYY",      "03/07/1988"},
+    {26, date_form_kind::text,         21,                     "DD/MM/YYYY",      "07/03/1988"},
+    {27, date_form_kind::text,         21,                     "YYYY/MM/DD",      "1988/03/07"},
+    {28, date_form_kind::text,         21,                     "M-D-YYYY",        "3-7-1988"},
+    {29, date_form_kind::text,         21,                     "D-M-YYYY",        "7-3-1988"},
+    {30, date_form_kind::text,         21,                     "YYYY-M-D",        "1988-3-7"},
+    {31, date_form_kind::text,         21,                     "M/D/YYYY",        "3/7/1988"},
+    {32, date_form_kind::text,         21,                     "D/M/YYYY",        "7/3/1988"},
+    {33, date_form_kind::text,         21,                     "YYYY/M/D",        "1988/3/7"},
+    {34, date_form_kind::text,         19,                     "DD-Mon-YY",       "07-Mar-88"},
+    {35, date_form_kind::text,         19,                     "D-Mon-YY",        "7-Mar-88"},
+    {36, date_form_kind::text,         19,                     "DD-Mon-YYYY",     "07-Mar-1988"},
+    {37, date_form_kind::text,         19,                     "D-Mon-YYYY",      "7-Mar-1988"},
+    {38, date_form_kind::text,         19,                     "Mon DD, YYYY",    "Mar 07, 1988"},
+    {39, date_form_kind::text,         date_convert_text_size, "Month DD, YYYY",  "March 07, 1988"},
+    {40, date_form_kind::text,         19,                     "DD Mon YY",       "07 Mar 88"},
+    {41, date_form_kind::text,         19,                     "D Mon YY",        "7 Mar 88"},
+    {42, date_form_kind::text,         19,                     "DD Mon YYYY",     "07 Mar 1988"},
+    {43, date_form_kind::text,         19,                     "D Mon YYYY",      "7 Mar 1988"},
+};
+// clang-format on
+
+// The row of form `number`, or nullptr for a number outside 1..date_form_count.
+constexpr const date_form* find_date_form(std::int16_t number) {
+  return number >= 1 && number <= date_form_count ? &date_forms[number - 1] : nullptr;
+}
 
 QORN_API std::uint8_t date_convert(const void* source, void* destination, std::int16_t stype,
                                    std::int16_t dtype);

@@ -1,5 +1,6 @@
 // The key readers: one algorithm, upper-casing and multitasker pause as variants.
 #include <qorn/console.h>
+#include <qorn/keys.h>
 
 namespace qorn {
 namespace {
@@ -21,7 +22,7 @@ std::int16_t read_key(std::uint8_t wait, bool upper, bool pause) {
   int word = pc::bioskey(0);
   int c = word & 0xFF;
   if (c != 0) return static_cast<std::int16_t>(upper ? ascii_upper(c) : c);
-  return static_cast<std::int16_t>(256 + ((word >> 8) & 0xFF));
+  return keys::code(static_cast<std::uint16_t>(word));
 }
 
 }  // namespace

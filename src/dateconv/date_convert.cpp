@@ -1,6 +1,10 @@
 // The numbered date converter: any of 43 forms into any other, through one working date.
 #include <qorn/dateconv.h>
 
+#include <array>
+#include <cstddef>
+#include <utility>
+
 #include "dateconv/forms.h"
 #include "dateconv/read_numbers.h"
 #include "dateconv/read_values.h"
@@ -40,51 +44,35 @@ bool write_form(const workdate& date, void* destination) {
     return dateconv::write_value<form.kind>(date, destination);
 }
 
-// Every form number, for the switches below: each case runs the code made for its form.
-// clang-format off
-#define QORN_EACH_FORM(CASE)                                                              \
-  CASE(1)  CASE(2)  CASE(3)  CASE(4)  CASE(5)  CASE(6)  CASE(7)  CASE(8)  CASE(9)  CASE(10) \
-  CASE(11) CASE(12) CASE(13) CASE(14) CASE(15) CASE(16) CASE(17) CASE(18) CASE(19) CASE(20) \
-  CASE(21) CASE(22) CASE(23) CASE(24) CASE(25) CASE(26) CASE(27) CASE(28) CASE(29) CASE(30) \
-  CASE(31) CASE(32) CASE(33) CASE(34) CASE(35) CASE(36) CASE(37) CASE(38) CASE(39) CASE(40) \
-  CASE(41) CASE(42) CASE(43)
-// clang-format on
+// One reader and one writer made for each form, indexed by form number less 1.
+using reader = bool (*)(const void* source, workdate* date);
+using writer = bool (*)(const workdate& date, void* destination);
 
-bool read_any(std::int16_t form, const void* source, workdate* date) {
-#define QORN_READ_CASE(n) \
-  case n:                 \
-    return read_form<n>(source, date);
-  switch (form) {
-    QORN_EACH_FORM(QORN_READ_CASE)
-    default:
-      return false;
-  }
-#undef QORN_READ_CASE
+template <std::size_t... Index>
+constexpr std::array<reader, sizeof...(Index)> readers_for(std::index_sequence<Index...>) {
+  return {&read_form<static_cast<std::int16_t>(Index + 1)>...};
+}
+template <std::size_t... Index>
+constexpr std::array<writer, sizeof...(Index)> writers_for(std::index_sequence<Index...>) {
+  return {&write_form<static_cast<std::int16_t>(Index + 1)>...};
 }
 
-bool write_any(std::int16_t form, const workdate& date, void* destination) {
-#define QORN_WRITE_CASE(n) \
-  case n:                  \
-    return write_form<n>(date, destination);
-  switch (form) {
-    QORN_EACH_FORM(QORN_WRITE_CASE)
-    default:
-      return false;
-  }
-#undef QORN_WRITE_CASE
-}
+constexpr auto readers = readers_for(std::make_index_sequence<date_form_count>{});
+constexpr auto writers = writers_for(std::make_index_sequence<date_form_count>{});
 
-#undef QORN_EACH_FORM
+bool is_form(std::int16_t form) {
+  return form >= 1 && form <= date_form_count;
+}
 
 }  // namespace
 
-// A form number outside 1..43 falls to the switches' default.
 std::uint8_t date_convert(const void* source, void* destination, std::int16_t stype,
                           std::int16_t dtype) {
-  if (!source || !destination) return 0;
+  if (!source || !destination || !is_form(stype)) return 0;
   workdate date;
-  if (!read_any(stype, source, &date)) return 0;
-  return write_any(dtype, date, destination) ? 1 : 0;
+  if (!readers[stype - 1](source, &date)) return 0;
+  if (!is_form(dtype)) return 0;
+  return writers[dtype - 1](date, destination) ? 1 : 0;
 }
 
 }  // namespace qorn

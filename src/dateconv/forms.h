@@ -5,7 +5,10 @@
 // conversion itself.
 #pragma once
 
+#include <qorn/dateconv.h>
+
 #include <cstdint>
+#include <iterator>
 
 namespace qorn::dateconv {
 
@@ -96,11 +99,8 @@ inline constexpr family DF = family::day_first;
 
 }  // namespace layout
 
-inline constexpr std::int16_t first_form = 1;
-inline constexpr std::int16_t last_form = 43;
-
-// Indexed by form number; entry 0 is unused.
-inline constexpr form_layout forms[last_form + 1] = {
+// Indexed by form number; entry 0 is unused. One row per form of the public date_forms.
+inline constexpr form_layout forms[] = {
     layout::value(family::numbers),  // unused
     layout::numbers(false, '-', layout::M2, layout::D2, layout::Y2),
     layout::numbers(false, '-', layout::D2, layout::M2, layout::Y2),
@@ -146,6 +146,32 @@ inline constexpr form_layout forms[last_form + 1] = {
     layout::words(layout::DF, true, layout::D2, layout::ABBR, layout::Y, ' '),
     layout::words(layout::DF, true, layout::D, layout::ABBR, layout::Y, ' '),
 };
+
+static_assert(std::size(forms) == date_form_count + 1, "one layout for every public form");
+
+// The public kind of a layout's family.
+constexpr date_form_kind kind_of(family kind) {
+  switch (kind) {
+    case family::numbers:
+    case family::month_first:
+    case family::day_first:
+      return date_form_kind::text;
+    case family::dos_date:
+      return date_form_kind::dos_date;
+    case family::ddate_record:
+      return date_form_kind::ddate_record;
+    default:
+      return date_form_kind::number;
+  }
+}
+
+constexpr bool layouts_match_public_forms() {
+  for (std::int16_t n = 1; n <= date_form_count; ++n)
+    if (date_forms[n - 1].number != n || date_forms[n - 1].kind != kind_of(forms[n].kind))
+      return false;
+  return true;
+}
+static_assert(layouts_match_public_forms(), "date_forms and the layouts disagree");
 
 // The readers of the month-word texts, which gain nothing from specialising. Each fills
 // *date and returns true, or returns false.

@@ -1,26 +1,13 @@
 // The one-line field editor: pictures, insert and overwrite, word movement, undo, alignment.
 #include <qorn/console.h>
 #include <qorn/input.h>
+#include <qorn/keys.h>
 #include <qorn/pc/conio.h>
 
 #include <cstring>
 
 namespace qorn {
 namespace {
-
-constexpr int key_enter = 13;
-constexpr int key_backspace = 8;
-constexpr int key_ctrl_y = 25;
-constexpr int key_del = 0x153;
-constexpr int key_alt_y = 0x115;
-constexpr int key_alt_u = 0x116;
-constexpr int key_left = 0x14B;
-constexpr int key_right = 0x14D;
-constexpr int key_home = 0x147;
-constexpr int key_end = 0x14F;
-constexpr int key_ins = 0x152;
-constexpr int key_ctrl_left = 0x173;
-constexpr int key_ctrl_right = 0x174;
 
 struct Picture {
   char cls = 'X';
@@ -226,7 +213,7 @@ void FieldEditor::go_end() {
 
 bool FieldEditor::edit_key(int key) {
   switch (key) {
-    case key_backspace:
+    case keys::Backspace:
       if (pos_ > 0) {
         strshleft(field_ + pos_ - 1, 1);
         --pos_;
@@ -235,49 +222,49 @@ bool FieldEditor::edit_key(int key) {
         beep_at_edge();
       }
       return true;
-    case key_del:
+    case keys::Del:
       strshleft(field_ + pos_, 1);
       redraw_ = true;
       return true;
-    case key_ctrl_y:
+    case keys::ctrl('y'):
       strfill(field_, ' ', static_cast<std::int16_t>(width_));
       pos_ = 0;
       redraw_ = true;
       return true;
-    case key_alt_y:
+    case keys::alt('y'):
       strfill(field_ + pos_, ' ', static_cast<std::int16_t>(width_ - pos_));
       redraw_ = true;
       return true;
-    case key_alt_u:
+    case keys::alt('u'):
       std::memcpy(field_, saved_, static_cast<std::size_t>(width_) + 1);
       redraw_ = true;
       return true;
-    case key_left:
+    case keys::Left:
       if (pos_ > 0)
         --pos_;
       else
         beep_at_edge();
       return true;
-    case key_right:
+    case keys::Right:
       if (pos_ < width_ - 1)
         ++pos_;
       else
         beep_at_edge();
       return true;
-    case key_home:
+    case keys::Home:
       pos_ = 0;
       return true;
-    case key_end:
+    case keys::End:
       go_end();
       return true;
-    case key_ins:
+    case keys::Ins:
       _insertmode = _insertmode ? 0 : 1;
       cursor_flip(_cursorinsert, _cursoroverwrite);
       return true;
-    case key_ctrl_left:
+    case keys::CtrlLeft:
       word_left();
       return true;
-    case key_ctrl_right:
+    case keys::CtrlRight:
       word_right();
       return true;
     default:
@@ -322,7 +309,7 @@ int FieldEditor::run(const Picture& picture, int nexits, const std::int16_t* exi
     }
     go_to_cell(pos_);
     key = poll_key();
-    if (key == key_enter) break;
+    if (key == keys::Enter) break;
     if (edit_key(key)) continue;
     bool exit_key = false;
     for (int i = 0; exits && i < nexits; ++i)

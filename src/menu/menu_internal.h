@@ -1,4 +1,4 @@
-// The menus' tools below their one engine (menu_engine.h): key codes, building pictures,
+// The menus' tools below their one engine (menu_engine.h): building pictures,
 // writing in the text window without scrolling, waiting for a key, and the allocation seam
 // the tests use.
 #pragma once
@@ -7,18 +7,6 @@
 #include <cstdint>
 
 namespace qorn::menu_detail {
-
-// The key codes (as the key readers return them) that a menu acts on besides hot keys.
-enum MenuKey : std::int16_t {
-  key_enter = 13,
-  key_escape = 27,
-  key_home = 256 + 0x47,
-  key_up = 256 + 0x48,
-  key_left = 256 + 0x4B,
-  key_right = 256 + 0x4D,
-  key_end = 256 + 0x4F,
-  key_down = 256 + 0x50,
-};
 
 // A picture of w x h cells (character, attribute) in row order. Every write is clipped to
 // it, so a caller's oversized title or text can never reach past the block.

@@ -2,6 +2,7 @@
 // picture on the first run, moves the bar on the keys until one ends the run, and closes
 // the menu as its option bits say.
 #include <qorn/console.h>
+#include <qorn/keys.h>
 #include <qorn/menu.h>
 #include <qorn/pc/conio.h>
 
@@ -27,11 +28,11 @@ void open_window(const Menu& m) {
 // The current item's link for an arrow key: where the bar goes, nullptr for nowhere.
 LITEITEM* arrow_link(const LITEITEM* item, std::int16_t key) {
   switch (key) {
-    case key_left:
+    case keys::Left:
       return item->left;
-    case key_right:
+    case keys::Right:
       return item->right;
-    case key_up:
+    case keys::Up:
       return item->up;
     default:
       return item->down;
@@ -42,7 +43,7 @@ LITEITEM* arrow_link(const LITEITEM* item, std::int16_t key) {
 // on to the hot-key search). The light bar follows the current item's link for each
 // arrow, when it has one.
 bool move_bar_by_key(LITEBAR* lb, std::int16_t key) {
-  if (key != key_left && key != key_right && key != key_up && key != key_down) return false;
+  if (key != keys::Left && key != keys::Right && key != keys::Up && key != keys::Down) return false;
   if (LITEITEM* to = arrow_link(lb->current, key); to != nullptr) move_bar(lb, to);
   return true;
 }
@@ -52,16 +53,16 @@ bool move_bar_by_key(LITEBAR* lb, std::int16_t key) {
 bool move_bar_by_key(POPUP* pm, std::int16_t key) {
   const bool wrap = (pm->flags & MENU_WRAP) != 0;
   switch (key) {
-    case key_up:
+    case keys::Up:
       if (pm->current != pm->first || wrap) move_bar(pm, pm->current->prev);
       return true;
-    case key_down:
+    case keys::Down:
       if (pm->current->next != pm->first || wrap) move_bar(pm, pm->current->next);
       return true;
-    case key_home:
+    case keys::Home:
       move_bar(pm, pm->first);
       return true;
-    case key_end:
+    case keys::End:
       move_bar(pm, pm->first->prev);
       return true;
     default:
@@ -94,12 +95,12 @@ std::int16_t read_choice(Menu* m) {
   for (;;) {
     const std::int16_t key = wait_key(m->flags);
     if (move_bar_by_key(m, key)) continue;
-    if (key == key_enter) {
+    if (key == keys::Enter) {
       const bool unavailable = (m->current->flags & MENU_ITEM_UNAVAILABLE) != 0;
       if (unavailable && (m->flags & MENU_SKIP_UNAVAILABLE) == 0) continue;
       return m->current->number;
     }
-    if (key == key_escape) return 0;
+    if (key == keys::Esc) return 0;
     if (ItemOf<Menu>* item = hot_item(m, key); item != nullptr) {
       if (item != m->current) move_bar(m, item);
       return item->number;

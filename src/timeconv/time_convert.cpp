@@ -13,23 +13,20 @@ namespace {
 
 using timeconv_detail::working_time;
 
-constexpr std::int16_t record_form = 7;
-
-bool is_form(std::int16_t form) {
-  return form >= 1 && form <= 24;
-}
-bool is_number_form(std::int16_t form) {
-  return form >= 8 && form <= 12;
+// The caller has checked the form number.
+time_form_kind kind_of(std::int16_t form) {
+  return time_forms[form - 1].kind;
 }
 
 void read_source(const void* source, std::int16_t form, working_time& t) {
-  if (form == record_form) {
+  const time_form_kind kind = kind_of(form);
+  if (kind == time_form_kind::time_record) {
     const auto* record = static_cast<const pc::time*>(source);
     t.minutes = record->ti_min;
     t.hours = record->ti_hour;
     t.hundredths = record->ti_hund;
     t.seconds = record->ti_sec;
-  } else if (is_number_form(form)) {
+  } else if (kind == time_form_kind::number) {
     double value;
     std::memcpy(&value, source, sizeof value);
     timeconv_detail::read_time_number(value, form, t);
@@ -40,13 +37,14 @@ void read_source(const void* source, std::int16_t form, working_time& t) {
 }
 
 void write_destination(const working_time& t, std::int16_t form, void* destination) {
-  if (form == record_form) {
+  const time_form_kind kind = kind_of(form);
+  if (kind == time_form_kind::time_record) {
     auto* record = static_cast<pc::time*>(destination);
     record->ti_min = static_cast<std::uint8_t>(t.minutes);
     record->ti_hour = static_cast<std::uint8_t>(t.hours);
     record->ti_hund = static_cast<std::uint8_t>(t.hundredths);
     record->ti_sec = static_cast<std::uint8_t>(t.seconds);
-  } else if (is_number_form(form)) {
+  } else if (kind == time_form_kind::number) {
     double value = timeconv_detail::time_number(t, form);
     std::memcpy(destination, &value, sizeof value);
   } else {
@@ -61,9 +59,9 @@ std::uint8_t time_convert(const void* source, void* destination, std::int16_t st
                           std::int16_t dtype) {
   if (!source || !destination) return 0;
   working_time t{};
-  if (!is_form(stype)) return 0;
+  if (!find_time_form(stype)) return 0;
   read_source(source, stype, t);
-  if (!is_form(dtype)) return 0;
+  if (!find_time_form(dtype)) return 0;
   write_destination(t, dtype, destination);
   return 1;
 }

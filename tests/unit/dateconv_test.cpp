@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -106,6 +107,40 @@ TEST(DateConvert, WritesEveryFormOfSeventhMarch1988AndReadsItBack) {
     EXPECT_EQ(text_of(static_cast<const char*>(slot(source)), example.form, 1), "03-07-88")
         << "form " << example.form;
   }
+}
+
+// The published table of forms: one row per form in order, each of the kind its value is
+// held in, sized for that value, and its example what date_convert writes for the day.
+TEST(DateConvert, TableOfFormsDescribesEveryForm) {
+  ASSERT_EQ(std::size(qorn::date_forms), std::size(march_7_1988));
+  for (const auto& example : march_7_1988) {
+    SCOPED_TRACE(example.form);
+    const qorn::date_form* form = qorn::find_date_form(static_cast<std::int16_t>(example.form));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->number, example.form);
+    const Value& v = example.value;
+    if (const auto* text = std::get_if<std::string>(&v)) {
+      EXPECT_EQ(form->kind, qorn::date_form_kind::text);
+      EXPECT_EQ(form->example, *text);
+      EXPECT_LE(form->size, qorn::date_convert_text_size);
+    } else if (const auto* number = std::get_if<double>(&v)) {
+      EXPECT_EQ(form->kind, qorn::date_form_kind::number);
+      EXPECT_EQ(form->size, sizeof(double));
+      EXPECT_EQ(std::atof(form->example), *number);
+    } else if (const auto* dos = std::get_if<DosDate>(&v)) {
+      EXPECT_EQ(form->kind, qorn::date_form_kind::dos_date);
+      EXPECT_EQ(form->size, sizeof(DosDate));
+      EXPECT_EQ(form->example, std::to_string(dos->da_day) + " " + std::to_string(dos->da_mon) +
+                                   " " + std::to_string(dos->da_year));
+    } else {
+      const auto& record = std::get<ddate>(v);
+      EXPECT_EQ(form->kind, qorn::date_form_kind::ddate_record);
+      EXPECT_EQ(form->size, sizeof(ddate));
+      EXPECT_EQ(form->example, std::to_string(record.da) + " " + std::to_string(record.mo) + " " +
+                                   std::to_string(record.yr));
+    }
+  }
+  for (std::int16_t outside : {0, -1, 44, 32767}) EXPECT_EQ(qorn::find_date_form(outside), nullptr);
 }
 
 TEST(DateConvert, EveryFormConvertsIntoEveryOther) {
@@ -397,6 +432,7 @@ std::string sprintf_text(const TextFormat& f, int year, int month, int day) {
   return out;
 }
 
+// Each text stays within the size the table of forms gives for its form.
 TEST(DateConvert, TextsMatchSprintfAndStayWithinTheirSize) {
   std::mt19937 random(1988);
   std::uniform_int_distribution<int> any(-32768, 32767);
@@ -411,7 +447,7 @@ TEST(DateConvert, TextsMatchSprintfAndStayWithinTheirSize) {
       std::memset(text, '#', sizeof text);
       ASSERT_EQ(date_convert(&source, text, 10, static_cast<std::int16_t>(f.form)), 1);
       ASSERT_EQ(std::string(text), sprintf_text(f, year, month, day)) << "form " << f.form;
-      for (std::size_t i = qorn::date_convert_text_size; i < sizeof text; ++i)
+      for (std::size_t i = qorn::date_forms[f.form - 1].size; i < sizeof text; ++i)
         ASSERT_EQ(text[i], '#') << "form " << f.form;
     };
     for (int a : extremes)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pc/base/key_table.h"
+#include "qorn/keys.h"
 
 namespace {
 
@@ -132,6 +133,64 @@ TEST(PcKeyTable, TerminalBytesAreTheNamedKeys) {
   for (int byte = 0; byte < 0x80; ++byte) EXPECT_NE(terminal_byte_word(byte), 0) << byte;
   EXPECT_EQ(terminal_byte_word(0x80), 0);
   EXPECT_EQ(terminal_byte_word(0x1C, true), 0);
+}
+
+// The public key names and the table the terminal and the scripts use are one set of words.
+TEST(PcKeyTable, PublicKeyNamesAgreeWithTheTable) {
+  namespace keys = qorn::keys;
+  struct Name {
+    const char* name;
+    std::uint16_t word;
+    keys::Code code;
+  };
+  const std::vector<Name> cases = {
+      {"Enter", keys::bios::Enter, 13},
+      {"Esc", keys::bios::Esc, 27},
+      {"Tab", keys::bios::Tab, 9},
+      {"Shift-Tab", keys::bios::ShiftTab, 256 + 0x0F},
+      {"Backspace", keys::bios::Backspace, 8},
+      {"Ctrl-Enter", keys::bios::CtrlEnter, 10},
+      {"Alt-Esc", keys::bios::AltEsc, 256 + 1},
+      {"Ctrl-\\", keys::bios::CtrlBackslash, 0x1C},
+      {"Home", keys::bios::Home, keys::Home},
+      {"Up", keys::bios::Up, keys::Up},
+      {"PgUp", keys::bios::PgUp, keys::PgUp},
+      {"Left", keys::bios::Left, keys::Left},
+      {"Right", keys::bios::Right, keys::Right},
+      {"End", keys::bios::End, keys::End},
+      {"Down", keys::bios::Down, keys::Down},
+      {"PgDn", keys::bios::PgDn, keys::PgDn},
+      {"Ins", keys::bios::Ins, keys::Ins},
+      {"Del", keys::bios::Del, keys::Del},
+      {"Ctrl-Left", keys::bios::CtrlLeft, keys::CtrlLeft},
+      {"Ctrl-Right", keys::bios::CtrlRight, keys::CtrlRight},
+      {"Alt-Del", keys::bios::AltDel, keys::AltDel},
+      {"Alt-Y", keys::bios::word(0x15, 0), keys::alt('y')},
+      {"Alt-U", keys::bios::word(0x16, 0), keys::alt('U')},
+      {"Alt-0", keys::bios::word(0x81, 0), keys::alt('0')},
+      {"Ctrl-Y", keys::bios::word(0x15, 25), keys::ctrl('y')},
+  };
+  for (const Name& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(named_key_word(c.name).value_or(0), c.word);
+    EXPECT_EQ(keys::code(c.word), c.code);
+  }
+  EXPECT_EQ(keys::Up, 328);
+  EXPECT_EQ(keys::Esc, 27);
+  EXPECT_EQ(keys::Enter, 13);
+  for (int n = 1; n <= 12; ++n) {
+    const std::string f = "F" + std::to_string(n);
+    SCOPED_TRACE(f);
+    EXPECT_EQ(named_key_word(f).value_or(0), keys::bios::function(n));
+    EXPECT_EQ(named_key_word("Shift-" + f).value_or(0), keys::bios::function(n, true));
+    EXPECT_EQ(named_key_word("Ctrl-" + f).value_or(0), keys::bios::function(n, false, true));
+    EXPECT_EQ(named_key_word("Alt-" + f).value_or(0), keys::bios::function(n, false, false, true));
+  }
+  EXPECT_EQ(keys::F1, 256 + 0x3B);
+  EXPECT_EQ(keys::F12, 256 + 0x86);
+  EXPECT_EQ(keys::function(13), keys::None);
+  EXPECT_EQ(keys::alt('-'), keys::None);
+  EXPECT_EQ(keys::ctrl('1'), keys::None);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
-// The pop-up menu on the in-memory screen and keyboard.
+// The pop-up menu on the in-memory screen and keyboard: what only it does (its picture,
+// rows, texts cut to the box, popup_setcurrent, popup_restore and one-call menu);
+// menu_engine_test.cpp has what both kinds do alike.
 #include <gtest/gtest.h>
 #include <qorn.h>
 #include <qorn/pc/conio.h>
@@ -16,22 +18,7 @@ namespace {
 namespace hl = qorn::pc::headless;
 using namespace menu_test;
 
-constexpr std::uint8_t kFrame = 0x1F, kTitle = 0x1C, kNormal = 0x0E, kHot = 0x0C, kHilite = 0x79,
-                       kUnavail = 0x03, kUnavailHilite = 0x30, kText = 0x0A;
-
-// lufra's menu: box 8..25 x 4..14, nine interior rows.
-const char* const kTexts[9] = {"",        " Protocol", "",       " Xmodem", " Ymodem",
-                               " Zmodem", " Disabled", " Other", ""};
-const std::int16_t kHotPos[9] = {-1, -1, -1, 1, 1, 1, -1, -1, -1};
-const std::int16_t kHotWithDisabled[9] = {-1, -1, -1, 1, 1, 1, 1, -1, -1};
-const std::uint8_t kFlags[9] = {4, 4, 4, 1, 1, 1, 2, 1, 4};
-
-qorn::POPUP* build(std::uint16_t flags, std::int16_t initial = 1,
-                   const std::int16_t* hot = kHotPos) {
-  return qorn::popup_alloc(8, 4, 25, 14, qorn::frame2, "Upload", 2, kTexts, hot, kFlags, kFrame,
-                           kTitle, kNormal, kHot, kHilite, kUnavail, kUnavailHilite, kText, initial,
-                           flags);
-}
+using namespace popup_menu;
 
 // Interior row r (1-based) starts at screen column 8 (0-based), screen row 3 + r.
 std::string row_text(int r) {
@@ -44,44 +31,8 @@ std::uint8_t row_attr(int r, int i) {
 }
 
 class Popup : public HeadlessTest {};
-class PopupKeys : public HeadlessTestWith<KeyPath> {};
-
-TEST_P(PopupKeys, ResultAndBarPosition) {
-  const KeyPath& c = GetParam();
-  qorn::POPUP* pm = build(c.flags, c.initial, c.hot != nullptr ? c.hot : kHotPos);
-  ASSERT_NE(pm, nullptr);
-  for (std::uint16_t k : c.keys) hl::push_key(k);
-  EXPECT_EQ(qorn::popup_get(pm), c.result);
-  EXPECT_EQ(pm->current->number, c.current_after);
-  EXPECT_EQ(hl::pending_input(), 0u);
-  qorn::popup_free(pm);
-}
 
 constexpr std::uint16_t kLufra = 0x0027;  // lufra's bits without the close on Escape
-
-INSTANTIATE_TEST_SUITE_P(
-    Paths, PopupKeys,
-    ::testing::Values(
-        KeyPath{"LowerXChoosesAtOnce", kLufra, 1, {0x2D78}, 1, 1},
-        KeyPath{"LowerYChoosesAtOnce", kLufra, 1, {0x1579}, 2, 2},
-        KeyPath{"UpperZChoosesAtOnce", kLufra, 1, {0x2C5A}, 3, 3},
-        KeyPath{"CaseExactWithout0020", 0x0007, 1, {0x1579 /* y */, 0x1559 /* Y */}, 2, 2},
-        KeyPath{"DownSkipsDisabled", kLufra, 3, {kDown, kEnter}, 4, 4},
-        KeyPath{"DownWrapsWith0001", kLufra, 4, {kDown, kEnter}, 1, 1},
-        KeyPath{"UpWrapsWith0001", kLufra, 1, {kUp, kEnter}, 4, 4},
-        KeyPath{"DownStopsAtLastWithout0001", 0x0026, 4, {kDown, kEnter}, 4, 4},
-        KeyPath{"UpStopsAtFirstWithout0001", 0x0026, 1, {kUp, kEnter}, 1, 1},
-        KeyPath{"EndAndHome", kLufra, 2, {kEnd, kEnter}, 4, 4},
-        KeyPath{"HomeFromLast", kLufra, 4, {kHome, kEnter}, 1, 1},
-        KeyPath{"LeftRightAndOtherKeysIgnored", kLufra, 1, {kLeft, kRight, 0x3B00, kEnter}, 1, 1},
-        KeyPath{"Escape", kLufra, 2, {kEsc}, 0, 2},
-        KeyPath{"BarStopsOnDisabledWithout0002", 0x0025, 3, {kDown, kEnter, kEsc}, 0, 4},
-        KeyPath{
-            "HotKeyOfUnavailableItemChooses", 0x0025, 1, {0x2064 /* d */}, 4, 4, kHotWithDisabled},
-        KeyPath{"UnavailableHotKeyUnused0002", kLufra, 1, {0x2064, kEsc}, 0, 1, kHotWithDisabled},
-        KeyPath{"InitialZeroIsFirst", kLufra, 0, {kEnter}, 1, 1},
-        KeyPath{"InitialAboveCountIsFirst", kLufra, 7, {kEnter}, 1, 1}),
-    CaseName());
 
 TEST_F(Popup, PictureOfLufrasMenu) {
   qorn::POPUP* pm = build(kLufra);
@@ -130,21 +81,6 @@ TEST_F(Popup, BarMovesRedrawTwoRows) {
   qorn::popup_free(pm);
 }
 
-TEST_F(Popup, UnavailableRowUnderTheBarAndAfterIt) {
-  qorn::POPUP* pm = build(0x0025, 4, kHotWithDisabled);  // the bar starts on Disabled
-  ASSERT_NE(pm, nullptr);
-  hl::push_key(kEsc);
-  qorn::popup_get(pm);
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(row_attr(7, i), kUnavailHilite) << i;
-  hl::push_keys({kDown, kEsc});
-  qorn::popup_get(pm);
-  EXPECT_EQ(row_attr(7, 0), kUnavail);
-  EXPECT_EQ(row_attr(7, 1), kHot);
-  EXPECT_EQ(row_attr(7, 15), kUnavail);
-  EXPECT_EQ(row_attr(8, 0), kHilite);
-  qorn::popup_free(pm);
-}
-
 TEST_F(Popup, HomeAndEndRedrawEvenInPlace) {
   qorn::POPUP* pm = build(kLufra);
   hl::push_key(kEsc);
@@ -178,45 +114,6 @@ TEST_F(Popup, EscapeUnder4000RestoresAndKeepsTheInteriorAsWindow) {
   EXPECT_EQ(ts.winright, 24);
   EXPECT_EQ(ts.winbottom, 13);
   EXPECT_TRUE(hl::cursor().visible);
-  qorn::popup_free(pm);
-}
-
-TEST_F(Popup, TheScreenPutBackIsTheOneOfBuildTime) {
-  fill_screen('a', 23);
-  const std::vector<std::uint8_t> at_build = screen_cells();
-  qorn::POPUP* pm = build(0x4027);
-  ASSERT_NE(pm, nullptr);
-  std::vector<std::uint8_t> changed(80 * 25 * 2, 0x1E);
-  qorn::pc::puttext(1, 1, 80, 25, changed.data());
-  for (int row = 3; row < 14; ++row) {  // the box, 0-based rows 3..13, columns 7..24
-    for (int col = 7; col < 25; ++col) {
-      const std::size_t i = static_cast<std::size_t>(row * 80 + col) * 2;
-      changed[i] = at_build[i];
-      changed[i + 1] = at_build[i + 1];
-    }
-  }
-  hl::push_text("y");
-  EXPECT_EQ(qorn::popup_get(pm), 2);  // stays open
-  hl::push_key(kEsc);
-  EXPECT_EQ(qorn::popup_get(pm), 0);
-  EXPECT_EQ(screen_cells(), changed);
-  qorn::popup_free(pm);
-}
-
-TEST_F(Popup, StayingOpenGivesTheCallerItsState) {
-  qorn::pc::window(2, 2, 70, 20);
-  qorn::pc::textattr(0x21);
-  qorn::pc::gotoxy(7, 3);
-  qorn::TEXTSTATE before{};
-  qorn::pc::gettextinfo(&before);
-  qorn::POPUP* pm = build(0x4027);
-  hl::push_text("z");
-  EXPECT_EQ(qorn::popup_get(pm), 3);
-  qorn::TEXTSTATE after{};
-  qorn::pc::gettextinfo(&after);
-  EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
-  EXPECT_FALSE(hl::cursor().visible);
-  EXPECT_EQ(row_attr(6, 0), kHilite);
   qorn::popup_free(pm);
 }
 
@@ -281,12 +178,6 @@ TEST_F(Popup, RestoreTakesTheMenuOffAndReleasesIt) {
   qorn::popup_restore(pm);
   EXPECT_EQ(screen_cells(), before);
   EXPECT_TRUE(hl::cursor().visible);
-}
-
-TEST_F(Popup, CloseWithReleaseFreesTheRecord) {
-  qorn::POPUP* pm = build(0x6027);
-  hl::push_key(kEsc);
-  EXPECT_EQ(qorn::popup_get(pm), 0);
 }
 
 TEST_F(Popup, OneCallMenuWrapsFoldsRestoresAndReleases) {

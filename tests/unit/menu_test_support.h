@@ -1,9 +1,11 @@
 // What the menu tests share: a fresh in-memory PC for every test, the table row of a key
-// path, the BIOS words of the keys they press, and the whole screen read back or filled
-// with a pattern.
+// path, the BIOS words of the keys they press, the whole screen read back or filled with a
+// pattern, and the test menu of each kind.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <qorn/keys.h>
+#include <qorn/menu.h>
 #include <qorn/pc/conio.h>
 #include <qorn/pc/headless.h>
 
@@ -14,9 +16,10 @@
 
 namespace menu_test {
 
-constexpr std::uint16_t kEnter = 0x1C0D, kEsc = 0x011B, kUp = 0x4800, kDown = 0x5000,
-                        kLeft = 0x4B00, kRight = 0x4D00, kHome = 0x4700, kEnd = 0x4F00,
-                        kAltQ = 0x1000;
+namespace bios = qorn::keys::bios;
+constexpr std::uint16_t kEnter = bios::Enter, kEsc = bios::Esc, kUp = bios::Up, kDown = bios::Down,
+                        kLeft = bios::Left, kRight = bios::Right, kHome = bios::Home,
+                        kEnd = bios::End, kAltQ = bios::word(bios::letter_scan('q'), 0);
 
 // Every test starts on a fresh in-memory screen and keyboard.
 class HeadlessTest : public ::testing::Test {
@@ -69,5 +72,68 @@ inline void fill_screen(char first, int period) {
   }
   qorn::pc::puttext(1, 1, 80, 25, cells.data());
 }
+
+// Attributes, all different so that every cell tells which one it got.
+constexpr std::uint8_t kFrame = 0x1F, kTitle = 0x1C, kNormal = 0x0E, kHot = 0x0C, kHilite = 0x79,
+                       kUnavail = 0x03, kUnavailHilite = 0x30, kText = 0x0A, kMsg = 0x4F;
+
+// The light-bar test menu: a 30 x 6 box at columns 11..40, rows 5..10 (0-based on the
+// screen: 10..39, 4..9).
+namespace litebar_menu {
+
+constexpr int kLeftCol = 11, kTopRow = 5, kRightCol = 40, kBottomRow = 10;
+
+// The items, with the ring positions Alpha 0, Beta 1, Gamma 2, Delta 3, Ecole 4 (Plain is
+// plain text). Gamma is selectable and unavailable; Ecole's hot character is 0x80.
+struct Items {
+  const char* texts[6] = {" Alpha ",
+                          " Beta ",
+                          " Gamma ",
+                          "Plain",
+                          " Delta ",
+                          "\x80"
+                          "cole"};
+  std::int16_t left[6] = {-1, 0, 1, -1, -1, 3};
+  std::int16_t right[6] = {1, 2, -1, -1, 4, -1};
+  std::int16_t up[6] = {-1, -1, -1, -1, 0, 1};
+  std::int16_t down[6] = {3, 4, -1, -1, -1, -1};
+  std::int16_t hot[6] = {1, 1, 1, -1, 1, 0};
+  std::uint8_t flags[6] = {1, 1, 3, 4, 1, 1};
+  std::int16_t x[6] = {1, 9, 16, 1, 1, 9};
+  std::int16_t y[6] = {1, 1, 1, 2, 3, 3};
+  const char* messages[6] = {"Alpha option", "Beta!", nullptr, nullptr, nullptr, nullptr};
+  std::int16_t keys[2] = {272, 'q'};
+};
+
+inline qorn::LITEBAR* build(std::uint16_t flags, std::int16_t initial = 1,
+                            std::int16_t placement = 2, const char* frame = qorn::frame1,
+                            const char* title = "Menu") {
+  static Items items;
+  return qorn::litebar_alloc(kLeftCol, kTopRow, kRightCol, kBottomRow, frame, title, placement, 6,
+                             items.texts, items.left, items.right, items.up, items.down, items.hot,
+                             items.flags, items.x, items.y, items.messages, 2, 5, 2, items.keys,
+                             kFrame, kTitle, kNormal, kHot, kHilite, kUnavail, kUnavailHilite,
+                             kText, kMsg, initial, flags);
+}
+
+}  // namespace litebar_menu
+
+// The pop-up test menu, lufra's: box 8..25 x 4..14, nine interior rows.
+namespace popup_menu {
+
+inline const char* const kTexts[9] = {"",        " Protocol", "",       " Xmodem", " Ymodem",
+                                      " Zmodem", " Disabled", " Other", ""};
+inline const std::int16_t kHotPos[9] = {-1, -1, -1, 1, 1, 1, -1, -1, -1};
+inline const std::int16_t kHotWithDisabled[9] = {-1, -1, -1, 1, 1, 1, 1, -1, -1};
+inline const std::uint8_t kFlags[9] = {4, 4, 4, 1, 1, 1, 2, 1, 4};
+
+inline qorn::POPUP* build(std::uint16_t flags, std::int16_t initial = 1,
+                          const std::int16_t* hot = kHotPos) {
+  return qorn::popup_alloc(8, 4, 25, 14, qorn::frame2, "Upload", 2, kTexts, hot, kFlags, kFrame,
+                           kTitle, kNormal, kHot, kHilite, kUnavail, kUnavailHilite, kText, initial,
+                           flags);
+}
+
+}  // namespace popup_menu
 
 }  // namespace menu_test

@@ -2,6 +2,7 @@
 #include <qorn.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -58,6 +59,32 @@ TEST(TimeConvert, SampleWrittenInEveryTextForm) {
     if (!is_text_form(form)) continue;
     EXPECT_EQ(convert_text(sample, 21, form), sample_texts[form]) << "form " << form;
   }
+}
+
+// The published table of forms: one row per form in order, of the kind its value is held
+// in, and a text form's example is what time_convert writes for the sample.
+TEST(TimeConvert, TableOfFormsDescribesEveryForm) {
+  ASSERT_EQ(std::size(qorn::time_forms), 24u);
+  for (int n = 1; n <= 24; ++n) {
+    SCOPED_TRACE(n);
+    const qorn::time_form* form = qorn::find_time_form(static_cast<std::int16_t>(n));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->number, n);
+    if (is_text_form(n)) {
+      EXPECT_EQ(form->kind, qorn::time_form_kind::text);
+      EXPECT_STREQ(form->example, sample_texts[n]);
+      EXPECT_LE(form->size, qorn::TIME_TEXT_SIZE);
+    } else if (n == 7) {
+      EXPECT_EQ(form->kind, qorn::time_form_kind::time_record);
+      EXPECT_EQ(form->size, sizeof(time));
+      EXPECT_STREQ(form->example, "13 5 9 7");
+    } else {
+      EXPECT_EQ(form->kind, qorn::time_form_kind::number);
+      EXPECT_EQ(form->size, sizeof(double));
+      EXPECT_NEAR(std::atof(form->example), convert_to_double(sample, 21, n), 5e-7);
+    }
+  }
+  for (std::int16_t outside : {0, -1, 25, 32767}) EXPECT_EQ(qorn::find_time_form(outside), nullptr);
 }
 
 TEST(TimeConvert, SampleWrittenAsRecordAndDoubles) {
