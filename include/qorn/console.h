@@ -30,21 +30,21 @@ QORN_API void settextinfo(const TEXTSTATE* ts);
 
 // Frame strings: eight pieces (top-left, top, top-right, right, bottom-right, bottom,
 // bottom-left, left), a 0, the title's opening and closing marks.
-extern QORN_API char frame0[11];
-extern QORN_API char frame1[11];
-extern QORN_API char frame2[11];
-extern QORN_API char framebox[11];
+extern QORN_API char frame0[11] QORN_C_NAME(frame0);
+extern QORN_API char frame1[11] QORN_C_NAME(frame1);
+extern QORN_API char frame2[11] QORN_C_NAME(frame2);
+extern QORN_API char framebox[11] QORN_C_NAME(framebox);
 // Line junctions, no terminating 0.
-extern QORN_API char frame11[5];
-extern QORN_API char frame12[6];
-extern QORN_API char frame21[6];
-extern QORN_API char frame22[5];
-extern QORN_API char emptystring[16];  // fifteen blanks and a 0
+extern QORN_API char frame11[5] QORN_C_NAME(frame11);
+extern QORN_API char frame12[6] QORN_C_NAME(frame12);
+extern QORN_API char frame21[6] QORN_C_NAME(frame21);
+extern QORN_API char frame22[5] QORN_C_NAME(frame22);
+extern QORN_API char emptystring[16] QORN_C_NAME(emptystring);  // fifteen blanks and a 0
 
-extern QORN_API std::int16_t _shadowstyle;     // 28
-extern QORN_API std::uint8_t _shadowchar;      // 0xB1
-extern QORN_API std::uint8_t _shadowcolor;     // 0x08
-extern QORN_API std::uint16_t char_attribute;  // 0
+extern QORN_API std::int16_t _shadowstyle QORN_C_NAME(_shadowstyle);       // 28
+extern QORN_API std::uint8_t _shadowchar QORN_C_NAME(_shadowchar);         // 0xB1
+extern QORN_API std::uint8_t _shadowcolor QORN_C_NAME(_shadowcolor);       // 0x08
+extern QORN_API std::uint16_t char_attribute QORN_C_NAME(char_attribute);  // 0
 
 // --- Keyboard ---
 
@@ -61,7 +61,8 @@ QORN_API std::int16_t tocapkey(std::int16_t key);   // upper-cases codes 0-255, 
 // yields the processor briefly.
 QORN_API void DESQpause();
 
-extern QORN_API std::uint8_t _dvmajor;  // DESQview version, 0 when none; set by the application
-extern QORN_API std::uint8_t _dvminor;
+extern QORN_API std::uint8_t _dvmajor
+    QORN_C_NAME(_dvmajor);  // DESQview version, 0 when none; set by the application
+extern QORN_API std::uint8_t _dvminor QORN_C_NAME(_dvminor);
 
 }  // namespace qorn

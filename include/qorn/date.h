@@ -47,7 +47,7 @@ extern QORN_API const char* const Days[7];
 extern QORN_API const char* const Months[12];
 extern QORN_API const char* const MonthAbbr[12];
 // Days of a common year before month m (0-based); the last entry is the year's length.
-extern QORN_API const std::int16_t daylist[13];
+extern QORN_API const std::int16_t daylist[13] QORN_C_NAME(daylist);
 
 // ---- Leap years, existing days, month names ----
 

@@ -10,13 +10,18 @@ namespace qorn {
 
 // --- Globals shared by the field editor and the application (all 0 at start) ---
 
-extern QORN_API std::uint8_t _insertmode;  // non-zero: getget inserts, 0: it overwrites
+extern QORN_API std::uint8_t _insertmode
+    QORN_C_NAME(_insertmode);  // non-zero: getget inserts, 0: it overwrites
 // Called by getget after every keyboard poll under its option 0x80; null makes no call.
 extern QORN_API void (*_idle_get)();
-extern QORN_API std::int16_t key_status;         // for the application; the library leaves it alone
-extern QORN_API std::uint8_t key_extended;       // for the application; the library leaves it alone
-extern QORN_API std::uint16_t _cursorinsert;     // cursor shape while inserting
-extern QORN_API std::uint16_t _cursoroverwrite;  // cursor shape while overwriting
+extern QORN_API std::int16_t key_status
+    QORN_C_NAME(key_status);  // for the application; the library leaves it alone
+extern QORN_API std::uint8_t key_extended
+    QORN_C_NAME(key_extended);  // for the application; the library leaves it alone
+extern QORN_API std::uint16_t _cursorinsert
+    QORN_C_NAME(_cursorinsert);  // cursor shape while inserting
+extern QORN_API std::uint16_t _cursoroverwrite
+    QORN_C_NAME(_cursoroverwrite);  // cursor shape while overwriting
 
 // --- Lock keys, key click, cursor shape, bell ---
 

@@ -121,7 +121,7 @@ struct LITEBAR {
 // Last failure of litebar_alloc: 1 record, 2 saved screen, 3 picture (no memory),
 // 4 title placement not 0..3, 5 item node (no memory), 7 no selectable item,
 // 8 exit-key node (no memory). Unchanged by a successful build.
-extern QORN_API std::int16_t litebarerrno;
+extern QORN_API std::int16_t litebarerrno QORN_C_NAME(litebarerrno);
 
 // Called after every keyboard poll of a menu run under MENU_IDLE_HOOK. Null (the start
 // value) means no call, so a menu run with the bit and no hook waits for keys as usual.
@@ -213,7 +213,7 @@ struct POPUP {
 
 // Last failure of popup_alloc: 1 record, 2 saved screen, 3 picture, 5 item node,
 // 6 item text copy (no memory), 4 title placement not 0..3, 7 no selectable item.
-extern QORN_API std::int16_t popuperrno;
+extern QORN_API std::int16_t popuperrno QORN_C_NAME(popuperrno);
 
 // Builds a pop-up menu with one item per interior row: texts, hot and item_flags have
 // H - 2 elements. frame is required. Returns nullptr with popuperrno set on failure,

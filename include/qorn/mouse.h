@@ -17,10 +17,10 @@ namespace qorn {
 
 // The registers the last reading function left: AX, BX, CX, DX. Each function writes only
 // the globals its comment names; 0 at program start.
-extern QORN_API std::int16_t _mouse1;
-extern QORN_API std::int16_t _mouse2;
-extern QORN_API std::int16_t _mouse3;
-extern QORN_API std::int16_t _mouse4;
+extern QORN_API std::int16_t _mouse1 QORN_C_NAME(_mouse1);
+extern QORN_API std::int16_t _mouse2 QORN_C_NAME(_mouse2);
+extern QORN_API std::int16_t _mouse3 QORN_C_NAME(_mouse3);
+extern QORN_API std::int16_t _mouse4 QORN_C_NAME(_mouse4);
 
 // The driver's full reset (function 0): _mouse1 = AX (-1 when a driver is installed, 0 when
 // not), _mouse2 = BX (the number of buttons). 1 when _mouse1 is not 0. Call it at the start

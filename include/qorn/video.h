@@ -13,10 +13,11 @@ namespace qorn {
 // other number is ignored and the display stays as it was.
 QORN_API void set_mode(char mode);
 
-extern QORN_API const std::uint16_t _QORNversion;  // 0x0210: major high, minor's digits low
-extern QORN_API const std::uint8_t _QORNmajor;     // 2
-extern QORN_API const std::uint8_t _QORNminor;     // 10
-extern QORN_API const char* const _QORNdate;       // "Jun 06 1989"
-extern QORN_API const char* const _QORN;           // the copyright notice, one line
+extern QORN_API const std::uint16_t _QORNversion
+    QORN_C_NAME(_QORNversion);  // 0x0210: major high, minor's digits low
+extern QORN_API const std::uint8_t _QORNmajor QORN_C_NAME(_QORNmajor);  // 2
+extern QORN_API const std::uint8_t _QORNminor QORN_C_NAME(_QORNminor);  // 10
+extern QORN_API const char* const _QORNdate;                            // "Jun 06 1989"
+extern QORN_API const char* const _QORN;  // the copyright notice, one line
 
 }  // namespace qorn

@@ -3,6 +3,7 @@
 
 #include "pc/bios/service_calls.h"
 #include "pc/machine/call_log.h"
+#include "pc/dos/stdout_route.h"
 #include "pc/machine/machine.h"
 
 namespace qorn::pc {
@@ -15,6 +16,8 @@ void multitasker_interrupt(REGS& regs) {
 
 // Where a segment:offset address lands in the machine; nullptr outside its memory.
 std::uint8_t* byte_at(std::uint16_t segment, std::uint16_t offset) {
+  // What was printed moves the cursor and fills the screen before either is read.
+  detail::sync_stdout();
   detail::Machine& m = detail::machine();
   std::uint32_t linear = (static_cast<std::uint32_t>(segment) << 4) + offset;
   if (linear >= 0x400 && linear < 0x500) return &m.bda[linear - 0x400];

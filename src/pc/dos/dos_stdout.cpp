@@ -12,6 +12,7 @@
 
 #include "pc/backend/terminal_signals.h"
 #include "pc/base/formatted_text.h"
+#include "pc/dos/stdout_capture.h"
 #include "pc/dos/stdout_route.h"
 
 namespace qorn::pc {
@@ -24,6 +25,31 @@ StdoutRoute& route() {
 
 void note_write_error(int error) {
   if (route().write_error == 0) route().write_error = error != 0 ? error : EIO;
+}
+
+// Writes all of bytes to fd; false when a write failed. Async-signal-safe.
+bool write_fully(int fd, const char* bytes, std::size_t left) {
+  while (left > 0) {
+    ssize_t n = ::write(fd, bytes, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Where the captured bytes go: the route as dos_write takes it, minus stdio, which is what
+// they came through.
+void pass_captured(const char* bytes, std::size_t count) {
+  StdoutRoute& r = route();
+  if (r.sink) {
+    r.sink(bytes, count);
+  } else if (r.hold) {
+    r.held.append(bytes, count);
+  } else if (!write_fully(capture_real_stdout(), bytes, count)) {
+    note_write_error(errno);
+  }
 }
 
 }  // namespace
@@ -44,20 +70,8 @@ void HeldOutput::append(const char* bytes, std::size_t count) {
   size_.store(size + count);
 }
 
-bool HeldOutput::write_out() {
-  const char* bytes = data_.load();
-  std::size_t left = size_.load();
-  bool written = true;
-  while (left > 0) {
-    ssize_t n = ::write(1, bytes, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      written = false;
-      break;
-    }
-    bytes += n;
-    left -= static_cast<std::size_t>(n);
-  }
+bool HeldOutput::write_out(int fd) {
+  bool written = write_fully(fd, data_.load(), size_.load());
   size_.store(0);
   return written;
 }
@@ -80,15 +94,23 @@ void route_stdout_direct() {
   route().hold = false;
 }
 
+void sync_stdout() {
+  if (capture_active()) capture_drain(pass_captured);
+}
+
 void write_held_stdout_now() {
   // A signal's way out writes what is held as well: not both.
   BlockAsyncSignals hold;
-  if (!route().held.empty() && !route().held.write_out()) note_write_error(errno);
+  if (!route().held.empty() && !route().held.write_out(capture_real_stdout()))
+    note_write_error(errno);
 }
 
 void write_held_stdout_from_signal() {
   int saved_errno = errno;
-  stdout_route().held.write_out();
+  // fd 1 and fd 2 back first; then what was held, older than what fd 1 still has unread.
+  capture_restore_from_signal();
+  stdout_route().held.write_out(1);
+  capture_write_pending_from_signal();
   errno = saved_errno;
 }
 
@@ -105,6 +127,7 @@ void check_stdout_written() {
 
 void dos_write(const char* bytes, std::size_t count) {
   if (!bytes || count == 0) return;
+  detail::sync_stdout();
   detail::StdoutRoute& route = detail::route();
   if (route.sink)
     route.sink(bytes, count);

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "pc/dos/stdout_capture.h"
+#include "pc/dos/stdout_route.h"
 #include "pc/machine/machine.h"
 #include "pc/mouse/mouse_driver.h"
 
@@ -361,9 +363,14 @@ int run_with_terminal(const char* const argv[], child_environment env) {
   detail::Machine& m = detail::machine();
   const bool was_live = m.live && m.backend;
   dos_flush();
+  // The child writes to the program's own fd 1 and fd 2, not into the capture.
+  const bool was_captured = detail::capture_active();
+  const bool held_stderr = detail::capture_holds_stderr();
   if (was_live) {
     detail::present();
+    detail::capture_stop();
     m.backend->suspend();
+    detail::capture_write_held_stderr();
   }
   int result;
   {
@@ -386,6 +393,7 @@ int run_with_terminal(const char* const argv[], child_environment env) {
   if (was_live) {
     int error = errno;
     m.backend->resume();
+    if (was_captured) detail::capture_start(held_stderr);
     // Buttons let go while the child had the mouse never reached this program's driver.
     detail::mouse_driver_release_buttons();
     // The terminal's contents are the child's: everything is sent again.

@@ -8,6 +8,9 @@
 //             picture. The bytes go to fd 1 once the terminal is given back, on every way
 //             out (exit, or a signal's way out through write_held_stdout()); a regular
 //             file gets them before each wait for a key as well.
+// While the screen is live, what the program writes to fd 1 itself (printf, std::cout) is
+// captured (stdout_capture.h) and joins this route at each of the PC's calls, in order with
+// what goes through dos_write.
 #pragma once
 
 #include <atomic>
@@ -26,9 +29,9 @@ class HeldOutput {
   HeldOutput& operator=(const HeldOutput&) = delete;
 
   void append(const char* bytes, std::size_t count);
-  // Writes everything held to fd 1 and empties the buffer; false when a write failed
-  // (the bytes are dropped then: fd 1 will not take them). Async-signal-safe.
-  bool write_out();
+  // Writes everything held to `fd` and empties the buffer; false when a write failed
+  // (the bytes are dropped then: fd will not take them). Async-signal-safe.
+  bool write_out(int fd);
   bool empty() const { return size_.load() == 0; }
 
  private:
@@ -54,6 +57,10 @@ void route_stdout_to_screen(TeletypeSink sink);
 void route_stdout_held();
 // Direct output; whatever was held is written first.
 void route_stdout_direct();
+// Passes what the program wrote to fd 1 while it was captured on along the route: onto the
+// screen, or held. Each of the PC's calls does this first, so that the output lands in order
+// with the PC's own and where the cursor then was.
+void sync_stdout();
 // Writes the held bytes to fd 1 now (before a wait for a key, with fd 1 a file).
 void write_held_stdout_now();
 // The same from a signal's way out, once the terminal is given back. Async-signal-safe.

@@ -97,6 +97,7 @@ void pump_input() {
 bool wait_for_input(int timeout_ms) {
   Machine& m = machine();
   if (!m.live) return false;
+  sync_stdout();
   // Standard output redirected to a file gets what was printed before each wait for input.
   if (stdout_route().fd1_is_file) {
     write_held_stdout_now();

@@ -4,6 +4,8 @@
 
 #include <errno.h>
 #include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 
 #include "pc/backend/headless_backend.h"
 #include "pc/backend/terminal_session.h"
+#include "pc/dos/stdout_capture.h"
 #include "pc/dos/stdout_route.h"
 #include "pc/machine/input_pump.h"
 
@@ -29,13 +32,20 @@ void teletype_sink(const char* bytes, std::size_t count) {
   }
 }
 
-// The back end closed, then standard output back to fd 1: the display is the host's again.
-// In that order, because going back to fd 1 writes what was held for it, and a pipe's
-// reader writing to this terminal must do so after the picture is gone, not into it.
+// The display given back. fd 1 first, before the back end's close: the headless runner
+// writes its last screen there. Then what was held for fd 1 and fd 2: after the picture is
+// gone, since a pipe's reader may write to this terminal, and standard error waits for it.
 void close_display(Machine& m) {
+  sync_stdout();
   m.live = false;
+  capture_stop();
   if (m.backend) m.backend->close();
   route_stdout_direct();
+  capture_write_held_stderr();
+}
+
+bool is_controlling_terminal(int fd) {
+  return ::isatty(fd) && ::tcgetsid(fd) == ::getsid(0);
 }
 
 // The active page as the back end shows it, the cells still in video memory.
@@ -66,13 +76,19 @@ bool same_frame(const ScreenImage& a, const ScreenImage& b) {
          a.cursor_block == b.cursor_block && a.monochrome == b.monochrome;
 }
 
-void go_live(Machine& m) {
+// With take_fds (a program's own start, not a test's back end), what the program writes to
+// fd 1 itself joins the PC's standard output while it is not direct; fd 2 waits for the
+// terminal too when the screen is drawn on it.
+void go_live(Machine& m, bool take_fds) {
   m.live = true;
   struct stat out {};
   stdout_route().fd1_is_file = ::fstat(1, &out) == 0 && S_ISREG(out.st_mode);
   // A signal's way out gives the terminal back, then this.
   set_session_exit_hook(write_held_stdout_from_signal);
   refresh_stdout_route();
+  const StdoutRoute& route = stdout_route();
+  if (take_fds && (route.sink || route.hold))
+    capture_start(m.backend->holds_stdout() && is_controlling_terminal(2));
 }
 
 }  // namespace
@@ -104,7 +120,13 @@ void refresh_stdout_route() {
 
 Machine& live_machine() {
   Machine& m = machine();
-  if (m.live) return m;
+  if (m.live) {
+    sync_stdout();
+    return m;
+  }
+  // What was printed before stays where it went: on the terminal the program was started
+  // from, or in its pipe.
+  std::fflush(stdout);
   bool headless = false;
   if (!m.backend) {
     m.backend = make_headless_from_environment();
@@ -119,7 +141,7 @@ Machine& live_machine() {
     std::exit(1);
   }
   if (headless) m.virtual_time = true;
-  go_live(m);
+  go_live(m, true);
   return m;
 }
 
@@ -130,12 +152,13 @@ void attach_backend(std::unique_ptr<Backend> backend, bool virtual_time) {
   m.virtual_time = virtual_time;
   m.presented.valid = false;
   reset_pc();
-  if (m.backend && m.backend->open()) go_live(m);
+  if (m.backend && m.backend->open()) go_live(m, false);
 }
 
 void present() {
   Machine& m = machine();
   if (!m.live) return;
+  sync_stdout();
   PresentedImage& last = m.presented;
   // A program waiting for a key polls a hundred times a second: when nothing was written
   // since the last time there is nothing to compare, and an unchanged picture is not sent
