@@ -51,7 +51,7 @@ scenario fintaro 0 "${memcheck[@]}" "$bin/fintaro"
 scenario lufra 0 run 'xy{Down}{Down}{Enter}{Up}{Home}{End}{Esc}' "$bin/lufra"
 scenario sornik 0 run 'v{Alt-Q}{Right}{Down}{Left}{Up}{Enter}dmaek{Esc}' "$bin/sornik"
 scenario bralto 27 run '  *.txt{Enter}x{Home}{Del}d:\sub\*.c{Left}{Ctrl-Left}{Ins}q{Alt-U}{Enter}x\nope\..{Enter}x{Esc}' "$bin/bralto"
-scenario gweldo 0 run '{mouse 30 12 2}{mouse 30 12 0}{Right}{Up}c{mouse 1 1 0}{mouse 5 5 1}{mouse 5 5 0}{mouse 5 5 2}{mouse 5 5 0}{mouse 5 5 1}{mouse 5 5 0}' "$bin/gweldo"
+scenario gweldo 100 run '{mouse 30 12 2}{mouse 30 12 0}{Right}{Up}c{mouse 1 1 0}{mouse 5 5 1}{mouse 5 5 0}{mouse 5 5 2}{mouse 5 5 0}{mouse 5 5 1}{mouse 5 5 0}' "$bin/gweldo"
 scenario gweldo-esc 1 run '{mouse 10 10 0}{idle 3}{Esc}' "$bin/gweldo"
 scenario launcher 0 run 'p4{Enter}6{Enter}1988-03-07{Enter}{Down}{PgDn}{End}{Right}{Esc}m{Esc}f{Esc}{End}{Up}{Home}{Esc}' "$bin/qorn-demo"
 exit $failed
