@@ -1,5 +1,5 @@
 # The two entry points; everything else is CMake (see README.md).
-.PHONY: all build demo test test-sanitize release clang shared package bench fuzz clean
+.PHONY: all build demo test test-sanitize memcheck release clang shared package bench soak fuzz clean
 
 all: build
 
@@ -19,10 +19,16 @@ demo:
 test: build
 	ctest --preset default -j2
 
+# The unit and end-to-end tests with the library and the programs built with
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize:
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize -j2
+
+# The programs' scenarios once under valgrind's memcheck: no error, no block lost.
+memcheck: build
+	bash tests/memory/valgrind_scenarios.sh build/bin
 
 # The other builds CI checks, each with its unit and install tests: Release with g++, the
 # whole tree with clang++, and libqorn.so (the build the packages come from).
@@ -40,6 +46,12 @@ bench: build
 	@for b in build/bench/*_bench; do [ -x "$$b" ] && "$$b"; done
 	@bash bench/startup.sh build/bin
 	@bash bench/idle_wakeups.sh build/bin
+
+# 200,000 random keys and mouse reports into each menu, getget and the launcher (its children
+# started and ended): memory and descriptors sampled, no child left.
+soak: build
+	build/bench/soak 200000
+	bash bench/soak_launcher.sh build/bin 200000
 
 # Needs clang; runs each fuzz target for FUZZ_SECONDS from its seed corpus.
 FUZZ_SECONDS ?= 20

@@ -3,7 +3,12 @@
 // output shown in a scrollable box, the screen ones with the terminal lent to them.
 #include "program_info.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -183,17 +188,42 @@ Field time_field() {
                      "Time must be HH:MM, HH:MM:SS or HH:MM:SS.hh (24-hour), or empty", valid_time);
 }
 
-std::string default_chart_path() {
+constexpr int kChartFieldWidth = 44;
+const char* const kChartName = "/ravlo-chart.txt";
+
+std::string temporary_directory() {
   const char* dir = std::getenv("TMPDIR");
-  if (!dir || !*dir) dir = "/tmp";
-  return std::string(dir) + "/ravlo-chart.txt";
+  return dir && *dir ? dir : "/tmp";
 }
 
-// "~/x" as the shell would write it, $HOME/x: the file name goes to ravlo as it stands.
-std::string home_expanded(const std::string& path) {
+// The chart file offered: in the temporary directory, written as "$TMPDIR/..." when its
+// whole path would not fit the field, so that it is never cut.
+std::string default_chart_path() {
+  std::string path = temporary_directory() + kChartName;
+  if (path.size() <= static_cast<std::size_t>(kChartFieldWidth)) return path;
+  return std::string("$TMPDIR") + kChartName;
+}
+
+// "~/x" and "$TMPDIR/x" as the shell would write them: the file name goes to ravlo as it
+// stands otherwise.
+std::string expanded_path(const std::string& path) {
   const char* home = std::getenv("HOME");
-  if (path.rfind("~/", 0) != 0 || !home || !*home) return path;
-  return home + path.substr(1);
+  if (path.rfind("~/", 0) == 0 && home && *home) return home + path.substr(1);
+  if (path.rfind("$TMPDIR/", 0) == 0) return temporary_directory() + path.substr(7);
+  return path;
+}
+
+// "" when the chart may be written there: nothing of that name yet, or a plain file. A named
+// pipe, a device or a directory would hold ravlo (or this launcher) up or be lost.
+std::string chart_problem(const std::string& typed) {
+  if (typed.empty()) return "The chart needs a file name";
+  struct stat st {};
+  if (::stat(expanded_path(typed).c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+  const char* what = S_ISDIR(st.st_mode)    ? "a directory"
+                     : S_ISFIFO(st.st_mode) ? "a named pipe"
+                     : S_ISSOCK(st.st_mode) ? "a socket"
+                                            : "a device";
+  return std::string("The chart file must be a plain file; that one is ") + what;
 }
 
 // One run as the user asked for it: the arguments and the clock settings.
@@ -212,13 +242,11 @@ bool ask(const Program& p, Request& r) {
     case Asks::chart: {
       Field file;
       file.label = "Chart file";
-      file.width = 44;
+      file.width = kChartFieldWidth;
       file.picture = "X";
       file.value = default_chart_path();
       file.insert = true;
-      file.check = [](const std::string& t) {
-        return t.empty() ? std::string("The chart needs a file name") : std::string();
-      };
+      file.check = chart_problem;
       fields = {file, date_field()};
       break;
     }
@@ -252,7 +280,7 @@ bool ask(const Program& p, Request& r) {
   if (!run_form(p.command, fields)) return false;
   switch (p.asks) {
     case Asks::chart:
-      r.chart = home_expanded(fields[0].value);
+      r.chart = expanded_path(fields[0].value);
       r.args = {r.chart};
       if (!fields[1].value.empty()) r.env.push_back("QORN_DATE=" + fields[1].value);
       break;
@@ -277,12 +305,30 @@ bool ask(const Program& p, Request& r) {
 
 // --- Running ----------------------------------------------------------------------------
 
+// A word as a shell would need it written: as it stands when it is plain, else in single
+// quotes.
+std::string quoted(const std::string& word) {
+  if (!word.empty() && word.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                              "0123456789-_./:=+,%@") == std::string::npos)
+    return word;
+  std::string out = "'";
+  for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
 std::string command_text(const Program& p, const Request& r) {
   std::string text;
-  for (const std::string& e : r.env) text += e + " ";
+  for (const std::string& e : r.env) text += quoted(e) + " ";
   text += p.name;
-  for (const std::string& a : r.args) text += " " + a;
+  for (const std::string& a : r.args) text += " " + quoted(a);
   return text;
+}
+
+// `text` cut to `width` characters, its end shown as "..." when cut.
+std::string fitted(const std::string& text, std::size_t width) {
+  if (text.size() <= width) return text;
+  if (width <= 3) return text.substr(0, width);
+  return text.substr(0, width - 3) + "...";
 }
 
 // Statuses above 128 are signals, as a shell shows them.
@@ -292,16 +338,55 @@ std::string ending_text(int status) {
   return "was ended by signal " + std::to_string(status - 128) + " (" + (name ? name : "?") + ")";
 }
 
+// The status line: the command, how it ended and what it last showed, in 76 cells; the
+// command gives way first.
+std::string status_text(const std::string& command, const std::string& ending,
+                        const std::string& last) {
+  std::string tail = " " + ending + (last.empty() ? "" : ": " + last);
+  const std::size_t width = kScreenCols - 4;
+  std::size_t room = tail.size() + 12 < width ? width - tail.size() : 12;
+  return fitted(fitted(command, room) + tail, width);
+}
+
+// The chart ravlo wrote; only a plain file is read, and a file put in its place since
+// (a named pipe) never holds the launcher up.
 std::string read_file(const std::string& path) {
   std::string text;
-  std::FILE* f = std::fopen(path.c_str(), "r");
-  if (!f) return text;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0 && text.size() < (1u << 20))
-    text.append(buffer, n);
-  std::fclose(f);
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return text;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    char buffer[4096];
+    ssize_t n;
+    while (text.size() < (1u << 20) && (n = ::read(fd, buffer, sizeof buffer)) > 0)
+      text.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
   return text;
+}
+
+// Asked while a printing program runs: Esc gives it up once it has run for half a second
+// (a program that ends sooner leaves the Esc to the output box, typed ahead for it). Other
+// keys typed meanwhile stay in the keyboard buffer for what comes next, as on the PC.
+bool user_gave_up = false;
+std::chrono::steady_clock::time_point run_started;
+bool esc_pressed() {
+  if (std::chrono::steady_clock::now() - run_started < std::chrono::milliseconds(500)) return false;
+  if ((qorn::pc::bioskey(1) & 0xFF) != 27) return false;
+  qorn::pc::bioskey(0);
+  return user_gave_up = true;
+}
+
+// The last line a screen program left on its screen, from the file its session wrote it to.
+std::string last_line_of(const std::string& path) {
+  std::string text = read_file(path);
+  ::unlink(path.c_str());
+  std::size_t end = text.find_last_not_of(" \n");
+  if (end == std::string::npos) return {};
+  std::size_t start = text.rfind('\n', end);
+  start = start == std::string::npos ? 0 : start + 1;
+  std::string line = text.substr(start, end - start + 1);
+  return line.substr(line.find_first_not_of(' '));
 }
 
 void run(int number) {
@@ -314,6 +399,13 @@ void run(int number) {
     screen.restore();
     if (!go) return;
   }
+  if (p.needs_mouse && !have_mouse) {
+    // It would only say "This demo requires a mouse", on the normal screen where the
+    // launcher's own screen hides it.
+    status_line = std::string(p.name) + " needs mouse reports, and this terminal sends none";
+    show_status();
+    return;
+  }
   const std::string path = qorn::pc::sibling_program(p.name);
   std::vector<const char*> argv = {path.c_str()};
   for (const std::string& a : r.args) argv.push_back(a.c_str());
@@ -325,16 +417,33 @@ void run(int number) {
   const std::string command = command_text(p, r);
   int status;
   if (p.kind == Kind::screen) {
+    // The child's last screen comes back as text instead of piling up on the normal screen.
+    std::string last_screen = temporary_directory() + "/qorn-demo-last-screen-XXXXXX";
+    int fd = ::mkstemp(last_screen.data());
+    const std::string setting = "QORN_LAST_SCREEN=" + last_screen;
+    if (fd >= 0) {
+      ::close(fd);
+      env.insert(env.end() - 1, setting.c_str());
+    }
     status = qorn::pc::run_with_terminal(argv.data(), env.data());
-    if (status >= 0) status_line = command + " " + ending_text(status);
+    std::string last = fd >= 0 ? last_line_of(last_screen) : std::string();
+    if (status >= 0) status_line = status_text(command, ending_text(status), last);
   } else {
     std::string output;
-    status = qorn::pc::run_with_output(argv.data(), output, env.data());
+    put_text(3, kStatusRow, fitted("running " + command + "   Esc stops it", kScreenCols - 4),
+             kStatus, kScreenCols - 4);
+    user_gave_up = false;
+    run_started = std::chrono::steady_clock::now();
+    status = qorn::pc::run_with_output(argv.data(), output, env.data(), esc_pressed);
     if (status >= 0) {
-      status_line = command + " " + ending_text(status);
+      std::string ending =
+          (user_gave_up && status > 128 ? "stopped with Esc: " : "") + ending_text(status);
+      status_line = status_text(command, ending, "");
       if (!r.chart.empty() && status == 0) output += read_file(r.chart);
       SavedScreen screen;
-      OutputView(command + "  " + ending_text(status), output).run();
+      // The box's top edge holds 74 characters: the command gives way to how it ended.
+      const std::size_t room = ending.size() < 60 ? 74 - 2 - ending.size() : 12;
+      OutputView(fitted(command, room) + "  " + ending, output).run();
       screen.restore();
     }
   }

@@ -14,10 +14,14 @@ dictionary() {
     input_parser_fuzz | input_reports_fuzz) echo "$here/input_parser.dict" ;;
     date_text_fuzz | date_convert_fuzz) echo "$here/date.dict" ;;
     time_convert_fuzz) echo "$here/time.dict" ;;
+    filespec_fuzz) echo "$here/filespec.dict" ;;
+    env_readers_fuzz) echo "$here/env_readers.dict" ;;
+    getget_fuzz | menu_fuzz) echo "$here/keys.dict" ;;
   esac
 }
 
-for target in input_parser_fuzz input_reports_fuzz date_text_fuzz date_convert_fuzz time_convert_fuzz; do
+for target in input_parser_fuzz input_reports_fuzz date_text_fuzz date_convert_fuzz \
+  time_convert_fuzz filespec_fuzz getget_fuzz menu_fuzz env_readers_fuzz; do
   binary="$build/fuzz/$target"
   work="$build/fuzz/corpus/$target"
   artifacts="$build/fuzz/artifacts/$target/"

@@ -19,9 +19,9 @@
 //
 // The program runs until it ends by itself or, once the script is used up, asks for a key
 // N times more (--idle, default 1); then its screen is printed to standard output (with
-// --ansi, with colours as ANSI escape sequences) and qornrun ends with the program's status
-// (0 when it was stopped waiting for keys; 1 when the screen could not be written, the cause
-// on standard error). A program that never uses the screen just runs, its output passing
+// --ansi, with colours as ANSI escape sequences) and qornrun ends with the program's status,
+// or with 100 when the program was stopped still waiting for keys after the script ran out
+// (1 when the screen could not be written, the cause on standard error). A program that never uses the screen just runs, its output passing
 // through.
 //
 // How it works: qornrun writes the script as tokens (kXXXX a word in hex, iN idle polls,
@@ -140,11 +140,16 @@ bool translate(const char* script, std::string& tokens) {
   return true;
 }
 
+// The status when the script ran out while the program still waited for keys: apart from
+// every status of our programs (0 to 2) and of the shell (126, 127, 128 + a signal).
+constexpr int kScriptRanOut = 100;
+
 constexpr char usage_text[] =
     "usage: qornrun [--ansi] [--idle N] [--keys SCRIPT]... [--keys-file FILE]... [--] PROGRAM "
     "[ARGUMENTS...]\n"
     "Runs PROGRAM on an in-memory screen, typing SCRIPT ({Enter}, {Esc}, {Down}, {F1},\n"
-    "{Alt-Q}, {idle 3}, {mouse 10 5 1}, {0x1C0D}, ...), and prints its final screen.\n";
+    "{Alt-Q}, {idle 3}, {mouse 10 5 1}, {0x1C0D}, ...), and prints its final screen.\n"
+    "Ends with PROGRAM's status, or 100 when the script ran out while it waited for keys.\n";
 
 // A command line that cannot be used: what is wrong, then how it is used.
 int usage_error(const std::string& problem) {
@@ -268,6 +273,7 @@ int main(int argc, char** argv) {
   unsetenv("QORN_HEADLESS_INPUT");
   setenv("QORN_HEADLESS_SCREEN", ansi ? "ansi" : "text", 1);
   setenv("QORN_HEADLESS_IDLE", std::to_string(idle).c_str(), 1);
+  setenv("QORN_HEADLESS_STARVED_STATUS", std::to_string(kScriptRanOut).c_str(), 1);
   execvp(argv[i], argv + i);
   std::fprintf(stderr, "qornrun: cannot run %s: %s\n", argv[i], std::strerror(errno));
   return 127;

@@ -22,7 +22,8 @@ struct Program {
   const char* command;      // the command line, as --help gives it
   Kind kind;
   Asks asks;
-  const char* asks_text;  // what the launcher asks, in a few words
+  const char* asks_text;     // what the launcher asks, in a few words
+  bool needs_mouse = false;  // of no use on a terminal that sends no mouse reports
 };
 
 inline constexpr Program kPrograms[] = {
@@ -44,7 +45,7 @@ inline constexpr Program kPrograms[] = {
     {"bralto", " bralto   path names", "Edits a DOS path with getget, then parses and expands it",
      "bralto", Kind::screen, Asks::nothing, "Takes no arguments"},
     {"gweldo", " gweldo   the mouse", "The mouse driver: position, buttons, ranges and cursors",
-     "gweldo", Kind::screen, Asks::nothing, "Takes no arguments"},
+     "gweldo", Kind::screen, Asks::nothing, "Takes no arguments", true},
     {"fintaro", " fintaro  disk ids", "Lists the media id byte of every DOS drive that answers",
      "fintaro", Kind::printing, Asks::nothing, "Takes no arguments"},
 };

@@ -109,15 +109,21 @@ class OutputView {
       put_text(kLeft + 1, kTop + 1 + i, line, kViewText, kCols);
     }
     int shown_to = std::min(static_cast<int>(lines_.size()), top_ + kRows);
-    char where[64];
-    std::snprintf(where, sizeof where, "lines %d-%d of %d", top_ + 1, shown_to,
-                  static_cast<int>(lines_.size()));
+    const int count = static_cast<int>(lines_.size());
+    char where[64], short_where[64];
+    std::snprintf(where, sizeof where, "lines %d-%d of %d ", top_ + 1, shown_to, count);
+    std::snprintf(short_where, sizeof short_where, "%d-%d/%d ", top_ + 1, shown_to, count);
     std::string keys = " Up Down PgUp PgDn Home End scroll";
     if (widest_ > kCols) keys += "  Left Right";
     keys += "   Esc back";
+    std::string short_keys =
+        std::string(" Up Dn PgUp PgDn Home End") + (widest_ > kCols ? " Left Right" : "") + "  Esc";
+    // The legend and the line counter never overlap: shorter forms of both as needed.
+    std::string_view counter = where;
+    if (keys.size() + 1 + counter.size() > kScreenCols) counter = short_where;
+    if (keys.size() + 1 + counter.size() > kScreenCols) keys = short_keys;
     put_text(1, kScreenRows, keys, kKeysRow, kScreenCols);
-    put_text(kScreenCols - static_cast<int>(std::string_view(where).size()), kScreenRows, where,
-             kKeysRow);
+    put_text(kScreenCols - static_cast<int>(counter.size()) + 1, kScreenRows, counter, kKeysRow);
   }
 
   std::string title_;

@@ -33,10 +33,14 @@ std::string expand(const char* spec) {
   if (parts.path.empty() || parts.path[0] != '\\')
     out += "\\" + current_directory(letter - 'A' + 1) + "\\";
   out += parts.path;
-  if (isdir((out + parts.name).c_str()))
+  if (isdir((out + parts.name).c_str())) {
     out += parts.name + "\\*.*";
-  else
-    out += detail::name_pattern(parts.name);
+    return out;
+  }
+  // The name is read once more as a path of its own, as getfilespec reads it: ".." and "."
+  // become the pattern "*.*" and a colon in second place is a drive that goes. The name is
+  // kept at its full length, since host names may be longer than 8.3.
+  out += detail::name_pattern(detail::split_filespec(parts.name.c_str()).name);
   return out;
 }
 

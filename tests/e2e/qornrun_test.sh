@@ -2,27 +2,36 @@
 # qornrun: programs on the headless screen with scripted keys, the final screen as text.
 source "${QORN_E2E:-$(dirname "$0")}/lib.sh"
 run="$QORN_BIN/qornrun"
+# waiting ARGS...: qornrun whose script runs out while the program still waits for keys, which
+# qornrun tells by its own status, 100.
+waiting() {
+  local status=0
+  "$run" "$@" || status=$?
+  [[ $status == 100 ]] || fail "qornrun $*: status $status, not 100 (script ran out)"
+}
 
 # The menu program's first screen, without a terminal.
-screen=$("$run" "$QORN_BIN/lufra") || fail "lufra on the headless screen: status $?"
+screen=$(waiting "$QORN_BIN/lufra")
 grep -qF "Xmodem" <<<"$screen" || fail "menu not shown: $screen"
 grep -qF "╔" <<<"$screen" || fail "frame not shown as Unicode: $screen"
 
 # A key chooses an item; the program's own output lands on its screen.
-screen=$("$run" --keys 'y' "$QORN_BIN/lufra")
+screen=$(waiting --keys 'y' "$QORN_BIN/lufra")
 grep -qF "k =  2" <<<"$screen" || fail "Ymodem not chosen: $screen"
-screen=$("$run" --keys '{Down}{Down}{Up}{Enter}' "$QORN_BIN/lufra")
+screen=$(waiting --keys '{Down}{Down}{Up}{Enter}' "$QORN_BIN/lufra")
 grep -qF "k =  2" <<<"$screen" || fail "arrow keys not delivered: $screen"
 
 # Scripts of any length: 22,000 keys from a file, written over lines, or on the command line.
 python3 -c "print('{Down}{Up}\n' * 11000 + 'y')" >"$E2E_TMP/keys"
-screen=$("$run" --keys-file "$E2E_TMP/keys" "$QORN_BIN/lufra") || fail "--keys-file: status $?"
+screen=$(waiting --keys-file "$E2E_TMP/keys" "$QORN_BIN/lufra")
 grep -qF "k =  2" <<<"$screen" || fail "long keys file not typed to its end: $screen"
-screen=$("$run" --keys "$(tr -d '\n' <"$E2E_TMP/keys")" "$QORN_BIN/lufra") ||
-  fail "long --keys: status $?"
+screen=$(waiting --keys "$(tr -d '\n' <"$E2E_TMP/keys")" "$QORN_BIN/lufra")
 grep -qF "k =  2" <<<"$screen" || fail "long --keys script not typed to its end: $screen"
-screen=$(printf '{Down}\r\n' | "$run" --keys-file - --keys '{Enter}' "$QORN_BIN/lufra")
+screen=$(printf '{Down}\r\n' | waiting --keys-file - --keys '{Enter}' "$QORN_BIN/lufra")
 grep -qF "k =  2" <<<"$screen" || fail "--keys-file - with CR LF lines: $screen"
+
+# A program that ends by itself gives its own status, 0 here.
+"$run" --keys 'y{Esc}' "$QORN_BIN/lufra" >/dev/null || fail "lufra ended by Esc: status $?"
 
 # A screen that cannot be written is named by its cause.
 set +e
@@ -33,8 +42,8 @@ set -e
 grep -qF "write error: No space left on device" "$E2E_TMP/err" || fail "$(cat "$E2E_TMP/err")"
 
 # Colours on request.
-"$run" --ansi "$QORN_BIN/lufra" | grep -qF $'\e[0;97;44m' || fail "no colours with --ansi"
-"$run" "$QORN_BIN/lufra" | grep -qF $'\e[' && fail "escape sequences without --ansi"
+{ "$run" --ansi "$QORN_BIN/lufra" || true; } | grep -qF $'\e[0;97;44m' || fail "no colours with --ansi"
+{ "$run" "$QORN_BIN/lufra" || true; } | grep -qF $'\e[' && fail "escape sequences without --ansi"
 
 # Bad scripts and programs are refused clearly.
 set +e

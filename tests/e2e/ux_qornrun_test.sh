@@ -9,7 +9,8 @@ grep -q "^usage: qornrun" "$E2E_TMP/out" || fail "--help not on standard output"
 [[ ! -s $E2E_TMP/err ]] || fail "--help wrote to standard error"
 
 # The documented options together, and -- before a program.
-screen=$("$run" --ansi --idle 3 --keys '{Down}' --keys '{Enter}' -- "$QORN_BIN/lufra")
+screen=$("$run" --ansi --idle 3 --keys '{Down}' --keys '{Enter}' -- "$QORN_BIN/lufra") ||
+  [[ $? == 100 ]] || fail "lufra waiting for keys: status not 100"
 grep -qF "k =  2" <<<"$screen" || fail "two --keys scripts not typed one after the other"
 grep -qF $'\e[' <<<"$screen" || fail "--ansi gave no colours"
 screen=$("$run" --keys '{Alt-Q}{Esc}' "$QORN_BIN/sornik")
@@ -17,7 +18,7 @@ grep -qF "k =    0" <<<"$screen" || fail "sornik did not end on {Esc}: $screen"
 
 # Characters beyond ASCII are typed as the PC has them, in code page 437; one it lacks
 # is refused rather than typed as the bytes of its UTF-8 form.
-screen=$("$run" --keys 'é£y' "$QORN_BIN/lufra") || fail "é and £ refused"
+screen=$("$run" --keys 'é£y' "$QORN_BIN/lufra") || [[ $? == 100 ]] || fail "é and £ refused"
 grep -qF "k =  2" <<<"$screen" || fail "keys after é and £ lost: $screen"
 set +e
 "$run" --keys 'x☃' "$QORN_BIN/lufra" >/dev/null 2>"$E2E_TMP/err"

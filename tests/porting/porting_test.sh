@@ -12,8 +12,12 @@ export QORN_DATE=1988-03-07 QORN_TIME=13:05
 both() {
   local name=$1 c cxx
   shift
-  c=$("${@//@PORT@/$QORN_PORT_BIN/${name}_c}" 2>&1) || fail "${name}_c: status $?: $c"
-  cxx=$("${@//@PORT@/$QORN_PORT_BIN/${name}_cxx}" 2>&1) || fail "${name}_cxx: status $?: $cxx"
+  # A port may end by itself (0) or still wait when qornrun's script runs out (100).
+  local c_status=0 cxx_status=0
+  c=$("${@//@PORT@/$QORN_PORT_BIN/${name}_c}" 2>&1) || c_status=$?
+  [[ $c_status == 0 || $c_status == 100 ]] || fail "${name}_c: status $c_status: $c"
+  cxx=$("${@//@PORT@/$QORN_PORT_BIN/${name}_cxx}" 2>&1) || cxx_status=$?
+  [[ $cxx_status == "$c_status" ]] || fail "${name}: C status $c_status, C++ status $cxx_status"
   [[ $c == "$cxx" ]] || fail "$name: C and C++ builds differ:
 $c
 ---

@@ -67,6 +67,32 @@ TEST_F(DosDrives, MappedDrivesWithMediaBytes) {
   EXPECT_EQ(findfirst("D:*.*", &f, 0x37), -1);
 }
 
+TEST_F(DosDrives, EntriesThatAreNoDirectoryOrRepeatedAreNamed) {
+  dir("ok");
+  file("ok/in-ok.txt");
+  file("a;b:c/in-abc.txt");
+  file("plain");
+  std::string spec = "D=" + host("plain") + ";E=/dev/null;F=" + host("ok") +
+                     ":F0:F8;G=" + host("ok") + ";G=/tmp;H=" + host("a\\;b\\:c") + ":F9";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(set_drive_table(spec.c_str()), 4);
+  std::string err = testing::internal::GetCapturedStderr();
+  for (const char* reason : {"is a file, not a directory", "is a device or special file",
+                             "one media byte at most", "G: is mapped by an earlier entry"})
+    EXPECT_NE(err.find(reason), std::string::npos) << reason << " in " << err;
+  fatinfo fi{};
+  for (int drive : {4, 5, 6}) {
+    getfat(static_cast<std::uint8_t>(drive), &fi);
+    EXPECT_EQ(fi.fi_sclus, 0xFF) << drive;
+  }
+  // The first G= counts; H's directory holds ';' and ':', written "\\;" and "\\:".
+  ffblk f{};
+  EXPECT_EQ(findfirst("G:\\in-ok.txt", &f, 0x37), 0);
+  EXPECT_EQ(findfirst("H:\\in-abc.txt", &f, 0x37), 0);
+  getfat(8, &fi);
+  EXPECT_EQ(fi.fi_fatid, 0xF9);
+}
+
 TEST_F(DosDrives, BadEntriesAreNamedAndSkipped) {
   dir("ok");
   std::string spec = "Q;1=/tmp;B=/tmp:ZZ;E=;F=/tmp:E0;G=" + host("ok") + ":F9";

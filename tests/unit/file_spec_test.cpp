@@ -105,14 +105,25 @@ TEST_F(Expand, TheWorkedTable) {
     const char* out;
   };
   for (Case c : {
-           Case{"", "C:\\WORK\\SUB\\*.*"}, Case{"*", "C:\\WORK\\SUB\\*.*"},
-           Case{"x*", "C:\\WORK\\SUB\\x*.*"}, Case{"report.txt", "C:\\WORK\\SUB\\report.txt"},
+           Case{"", "C:\\WORK\\SUB\\*.*"},
+           Case{"*", "C:\\WORK\\SUB\\*.*"},
+           Case{"x*", "C:\\WORK\\SUB\\x*.*"},
+           Case{"report.txt", "C:\\WORK\\SUB\\report.txt"},
            Case{"docs", "C:\\WORK\\SUB\\docs\\*.*"},
            Case{"sub2\\f.txt", "C:\\WORK\\SUB\\sub2\\f.txt"},
-           Case{"\\tmp\\*.txt", "C:\\tmp\\*.txt"}, Case{"a:", "A:\\DATA\\\\*.*"},
-           Case{"c:docs", "C:\\WORK\\SUB\\docs\\*.*"}, Case{"DOCS", "C:\\WORK\\SUB\\DOCS\\*.*"},
+           Case{"\\tmp\\*.txt", "C:\\tmp\\*.txt"},
+           Case{"a:", "A:\\DATA\\\\*.*"},
+           Case{"c:docs", "C:\\WORK\\SUB\\docs\\*.*"},
+           Case{"DOCS", "C:\\WORK\\SUB\\DOCS\\*.*"},
            Case{"\\work", "C:\\work\\*.*"},
            Case{"q:", "Q:\\\\*.*"},  // a letter that names no drive: an empty directory
+           // The last name is turned into a pattern as getfilespec turns it.
+           Case{"\\nope\\..", "C:\\nope\\*.*"},
+           Case{"\\nope\\.", "C:\\nope\\*.*"},
+           Case{"\\WORK\\a:b.c", "C:\\WORK\\b.c"},
+           Case{"x:y*", "X:\\\\y*.*"},
+           Case{"\\WORK\\..", "C:\\WORK\\..\\*.*"},  // a directory stays one
+           Case{"long file name.text", "C:\\WORK\\SUB\\long file name.text"},
        }) {
     EXPECT_EQ(expanded(c.spec), c.out) << c.spec;
   }

@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -127,6 +128,39 @@ TEST(PcExec, TheChildGetsTheSignalsAsThisProgramFoundThem) {
   EXPECT_EQ(after.sa_handler, SIG_IGN);  // this process's own, as it was before the run
 
   ::sigaction(SIGINT, &before, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+int asked = 0;
+bool give_up_on_third_ask() {
+  return ++asked >= 3;
+}
+
+TEST(PcExec, AChildThatBlocksIsGivenUpWithItsWholeGroup) {
+  // The child and a grandchild block; both go when the caller gives up.
+  const char* argv[] = {"/bin/sh", "-c", "sleep 100 & echo started; wait", nullptr};
+  std::string out;
+  asked = 0;
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(qorn::pc::run_with_output(argv, out, nullptr, give_up_on_third_ask), 128 + 15);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_EQ(out, "started\n");
+  EXPECT_GE(asked, 3);
+  // A child that ends by itself is never given up.
+  const char* quick[] = {"/bin/echo", "done", nullptr};
+  asked = -1000;
+  EXPECT_EQ(qorn::pc::run_with_output(quick, out, nullptr, give_up_on_third_ask), 0);
+  EXPECT_EQ(out, "done\n");
+}
+
+TEST(PcExec, AChildWithTheTerminalHasAProcessGroupOfItsOwn) {
+  // Field 5 of /proc/PID/stat is the process group ("sh" has no blank in its name).
+  const char* argv[] = {"/bin/sh", "-c", "[ \"$(cut -d' ' -f5 /proc/$$/stat)\" = \"$$\" ]",
+                        nullptr};
+  EXPECT_EQ(qorn::pc::run_with_terminal(argv), 0);
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ bool HeadlessBackend::wait_input(int) {
     return true;
   }
   if (++starved < starve_limit) return false;
-  if (when_starved == WhenStarved::exit_program) std::exit(0);
+  if (when_starved == WhenStarved::exit_program) std::exit(starved_status);
   std::fputs("headless screen: the program waits for input that was never pushed\n", stderr);
   std::abort();
 }
@@ -134,6 +134,12 @@ std::unique_ptr<Backend> make_headless_from_environment() {
   if (const char* limit = std::getenv("QORN_HEADLESS_IDLE")) {
     long polls = std::strtol(limit, nullptr, 10);
     if (polls > 0) backend->starve_limit = polls;
+  }
+  if (const char* status = std::getenv("QORN_HEADLESS_STARVED_STATUS")) {
+    char* end = nullptr;
+    long value = std::strtol(status, &end, 10);
+    if (end != status && *end == 0 && value >= 0 && value <= 255)
+      backend->starved_status = static_cast<int>(value);
   }
   const char* format = std::getenv("QORN_HEADLESS_SCREEN");
   backend->dump_on_close = true;

@@ -39,6 +39,9 @@ class HeadlessBackend : public Backend {
   long starve_limit = 100000;
   long starved = 0;
   WhenStarved when_starved = WhenStarved::abort_with_message;
+  // The exit status under exit_program: the runner asks for one of its own, so that a
+  // script that ran out is told apart from the program's own ending.
+  int starved_status = 0;
   bool owns = true;
   bool mouse_reporting = false;
   bool mouse_present = false;  // set by a mouse report pushed, or by the test
@@ -63,7 +66,8 @@ void parse_input_script(const std::string& script, std::deque<HeadlessBackend::I
 // QORN_HEADLESS_INPUT_FD (read to its end and closed, the variable then removed), else from
 // QORN_HEADLESS_INPUT itself;
 // QORN_HEADLESS_IDLE is how many polls find no input before the program is ended (default
-// 1); QORN_HEADLESS_SCREEN=ansi dumps the final screen with colours. tools/qornrun.cpp sets
+// 1), QORN_HEADLESS_STARVED_STATUS its exit status then (0 to 255, default 0; anything else
+// is ignored); QORN_HEADLESS_SCREEN=ansi dumps the final screen with colours. tools/qornrun.cpp sets
 // them all.
 std::unique_ptr<Backend> make_headless_from_environment();
 

@@ -20,11 +20,25 @@
 #include "pc/backend/ansi_writer.h"
 #include "pc/backend/backend.h"
 #include "pc/backend/input_parser.h"
+#include "pc/backend/screen_dump.h"
 #include "pc/backend/terminal_caps.h"
 #include "pc/backend/terminal_session.h"
 
 namespace qorn::pc {
 namespace {
+
+// The final screen as text into the file QORN_LAST_SCREEN names (replaced); true when the
+// variable is set, so that nothing goes onto the terminal's normal screen.
+bool write_last_screen_file(const ScreenImage& image) {
+  const char* path = std::getenv("QORN_LAST_SCREEN");
+  if (!path || !*path) return false;
+  std::string text = detail::image_as_text(image);
+  int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+  if (fd < 0) return true;
+  [[maybe_unused]] ssize_t ignored = ::write(fd, text.data(), text.size());
+  ::close(fd);
+  return true;
+}
 
 using Clock = std::chrono::steady_clock;
 
@@ -167,9 +181,13 @@ bool TerminalBackend::open() {
 void TerminalBackend::close() {
   if (!open_) return;
   open_ = false;
-  // What the program last showed stays above the prompt, as it would on the PC.
-  detail::session_close(have_image_ ? detail::final_screen_text(image_, writer_.caps())
-                                    : std::string());
+  // What the program last showed stays above the prompt, as it would on the PC; or goes to
+  // the file that QORN_LAST_SCREEN names, as text, for a program that started this one and
+  // shows it in its own way.
+  std::string last_screen;
+  if (have_image_ && !write_last_screen_file(image_))
+    last_screen = detail::final_screen_text(image_, writer_.caps());
+  detail::session_close(last_screen);
   ::close(tty_);
   tty_ = -1;
   suspended_ = false;

@@ -60,8 +60,12 @@ bool read_terminal_caps(const char* term, int fd, TerminalCaps& caps, TerminalIn
   // With a status to fill in, setupterm() reports a failure instead of printing it and
   // ending the program.
   if (::setupterm(term, fd, &status) != 0) {  // 0 is curses.h's OK
-    if (status == 0)
-      error = "the terminal " + named(term) + " is a hard-copy or generic terminal";
+    // setupterm's status: 1 a hard-copy terminal, 0 a name it does not know, -1 no
+    // terminfo database at all.
+    if (status == 1)
+      error = "the terminal " + named(term) + " is a hard-copy terminal";
+    else if (status == -1)
+      error = "no terminfo database was found to describe the terminal " + named(term);
     else
       error = "the terminal " + named(term) + " is not in the terminfo database";
     return false;

@@ -7,11 +7,14 @@
 #include <qorn/pc/dos.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "pc/dos/dos_names.h"
 
@@ -79,29 +82,100 @@ bool parse_media(const std::string& text, std::uint8_t& media) {
   return true;
 }
 
-// One entry of QORN_DRIVES; an empty string, or the reason it cannot be used.
-std::string parse_entry(const std::string& entry, DosDrives& table) {
-  std::size_t eq = entry.find('=');
+// A piece of QORN_DRIVES with each character marked when a backslash escaped it: "\;", "\:"
+// and "\\" stand for the character itself, so a directory may hold ';' and ':'. A backslash
+// before any other character is kept as it stands.
+struct EscapedText {
+  std::string chars;
+  std::vector<bool> escaped;
+
+  void add(char c, bool esc) {
+    chars += c;
+    escaped.push_back(esc);
+  }
+  // The last position of `c` that no backslash escaped, or npos.
+  std::size_t rfind_plain(char c) const {
+    for (std::size_t i = chars.size(); i-- > 0;)
+      if (chars[i] == c && !escaped[i]) return i;
+    return std::string::npos;
+  }
+  std::size_t find_plain(char c) const {
+    for (std::size_t i = 0; i < chars.size(); ++i)
+      if (chars[i] == c && !escaped[i]) return i;
+    return std::string::npos;
+  }
+  EscapedText part(std::size_t from, std::size_t to) const {
+    EscapedText t;
+    for (std::size_t i = from; i < to && i < chars.size(); ++i) t.add(chars[i], escaped[i]);
+    return t;
+  }
+};
+
+std::vector<EscapedText> split_entries(const std::string& all) {
+  std::vector<EscapedText> entries(1);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    char c = all[i];
+    if (c == '\\' && i + 1 < all.size() &&
+        (all[i + 1] == ';' || all[i + 1] == ':' || all[i + 1] == '\\')) {
+      entries.back().add(all[++i], true);
+    } else if (c == ';') {
+      entries.emplace_back();
+    } else {
+      entries.back().add(c, false);
+    }
+  }
+  return entries;
+}
+
+// The entry as it was written, for messages.
+std::string as_written(const EscapedText& t) {
+  std::string text;
+  for (std::size_t i = 0; i < t.chars.size(); ++i) {
+    if (t.escaped[i]) text += '\\';
+    text += t.chars[i];
+  }
+  return trim(text);
+}
+
+// One entry of QORN_DRIVES; an empty string, or the reason it cannot be used. `given`
+// marks the letters that earlier entries mapped.
+std::string parse_entry(const EscapedText& entry, DosDrives& table, std::array<bool, 26>& given) {
+  std::size_t eq = entry.find_plain('=');
   if (eq == std::string::npos) return "expected LETTER=DIRECTORY";
-  std::string letter = trim(entry.substr(0, eq));
+  std::string letter = trim(entry.part(0, eq).chars);
   if (letter.size() != 1 || !std::isalpha(static_cast<unsigned char>(letter[0])))
     return "the drive must be one letter A to Z";
-  std::string dir = trim(entry.substr(eq + 1));
+  EscapedText rest = entry.part(eq + 1, entry.chars.size());
   std::uint8_t media = fixed_disk;
-  std::size_t colon = dir.rfind(':');
+  std::size_t colon = rest.rfind_plain(':');
   if (colon != std::string::npos) {
-    if (!parse_media(dir.substr(colon + 1), media))
-      return "the media byte after ':' must be two hex digits F0 to FF";
-    dir = dir.substr(0, colon);
+    if (!parse_media(trim(rest.part(colon + 1, rest.chars.size()).chars), media))
+      return "the media byte after ':' must be two hex digits F0 to FF (write '\\:' for a ':' "
+             "in the directory)";
+    rest = rest.part(0, colon);
+    if (rest.rfind_plain(':') != std::string::npos)
+      return "one media byte at most (write '\\:' for a ':' in the directory)";
   }
+  std::string dir = trim(rest.chars);
   if (dir.empty()) return "no directory";
+  const std::size_t index = static_cast<std::size_t>(std::toupper(letter[0]) - 'A');
+  if (given[index])
+    return std::string("drive ") + static_cast<char>('A' + index) +
+           ": is mapped by an earlier entry, which counts";
   if (dir == "~" || dir.rfind("~/", 0) == 0) {
     const char* home = std::getenv("HOME");
     if (!home || !*home) return "'~' used but HOME is not set";
     dir = home + dir.substr(1);
   }
   if (dir[0] != '/') dir = working_directory() + "/" + dir;
-  DosDrive& drive = table.drives[static_cast<std::size_t>(std::toupper(letter[0]) - 'A')];
+  // A directory that is not there (yet) is a drive without a medium; anything else that is
+  // there but no directory cannot be a drive.
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+    return "'" + dir + "' is " + (S_ISREG(st.st_mode) ? "a file" : "a device or special file") +
+           ", not a directory";
+  given[index] = true;
+  DosDrive& drive = table.drives[index];
   drive.mapped = true;
   drive.root = join(split_host_path(dir));
   drive.cwd = starting_directory(drive.root);
@@ -119,18 +193,14 @@ int load_table(DosDrives& table, const char* spec) {
   c.media = fixed_disk;
   if (!spec) return 0;
   int bad = 0;
-  std::string all = spec;
-  std::size_t start = 0;
-  while (start <= all.size()) {
-    std::size_t end = all.find(';', start);
-    if (end == std::string::npos) end = all.size();
-    std::string entry = trim(all.substr(start, end - start));
-    start = end + 1;
-    if (entry.empty()) continue;
-    std::string error = parse_entry(entry, table);
+  std::array<bool, 26> given{};
+  for (const EscapedText& entry : split_entries(spec)) {
+    std::string written = as_written(entry);
+    if (written.empty()) continue;
+    std::string error = parse_entry(entry, table, given);
     if (!error.empty()) {
       std::fprintf(stderr, "%s: QORN_DRIVES: entry '%s' skipped: %s\n",
-                   program_invocation_short_name, entry.c_str(), error.c_str());
+                   program_invocation_short_name, written.c_str(), error.c_str());
       ++bad;
     }
   }

@@ -213,6 +213,10 @@ void count_buttons(std::uint8_t now) {
 
 }  // namespace
 
+void mouse_driver_release_buttons() {
+  if (driver().installed) count_buttons(0);
+}
+
 void mouse_driver_set_es(const void* base) {
   driver().es = base;
 }

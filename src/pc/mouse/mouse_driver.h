@@ -94,6 +94,9 @@ MouseDriver& mouse_driver();
 void mouse_driver_interrupt(REGS& regs);
 // Takes one report from the back end (MouseDriver::take).
 void mouse_driver_report(const MouseReport& report);
+// Every button counts as let go (a release counted for each that was down), as after the
+// terminal was lent to another program that saw the real release.
+void mouse_driver_release_buttons();
 // The memory ES points at for the next call (int86x); nullptr for none.
 void mouse_driver_set_es(const void* base);
 
