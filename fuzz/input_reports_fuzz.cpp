@@ -1,7 +1,7 @@
 // The terminal input parser fed what terminals send besides keys: mouse reports (SGR, X10,
 // broken ones), strings (OSC, DCS, APC, SOS, PM, over-long ones), replies to questions
 // (device attributes, cursor position, mode and keyboard-protocol reports, the cursor
-// shape), some with an Esc key pressed just before, cut into reads of any size.
+// shape), some with an Esc key pressed just before, cut into reads of any size up to 2 KB.
 //
 // The input is a list of pieces, each chosen and filled from the fuzz bytes. None of them is
 // a key, so the only keys that may come out are the Esc keys pressed before a piece, and the
@@ -42,11 +42,19 @@ std::string body(qorn::fuzz::ByteReader& in, std::size_t length) {
   return text;
 }
 
-std::string piece(qorn::fuzz::ByteReader& in, bool& esc_before) {
+// Over-long strings allowed in one input. Each comes in many small reads and the parser
+// looks over what it holds of a string again at each read, up to the 1 KB it keeps, so
+// sixteen of them made a run slow. One is enough: once it has ended, the pieces after it
+// show that the parser is back where it began.
+constexpr int kLongStrings = 1;
+
+std::string piece(qorn::fuzz::ByteReader& in, bool& esc_before, int& long_strings) {
   const std::uint8_t choice = in.take();
   esc_before = (choice & 0x80) != 0;
   std::string out = esc_before ? "\x1b" : "";
-  switch (choice % 9) {
+  unsigned kind = choice % 9;
+  if (kind == 7 && ++long_strings > kLongStrings) kind = 2;  // a short string instead
+  switch (kind) {
     case 0:  // SGR mouse report
       out += "\x1b[<" + number(in) + ";" + number(in) + ";" + number(in);
       out += (in.take() & 1) ? 'M' : 'm';
@@ -126,9 +134,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   keys.line_feed_is_enter = (options & 2) != 0;
   std::string bytes;
   int escs = 0;
+  int long_strings = 0;
   for (int pieces = 0; pieces < 16 && in.rest_size() > 0; ++pieces) {
     bool esc_before = false;
-    bytes += piece(in, esc_before);
+    bytes += piece(in, esc_before, long_strings);
     escs += esc_before;
   }
   bytes += 'k';
@@ -139,7 +148,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::uint32_t state = options * 2654435761u + 1;
   for (std::size_t at = 0; at < bytes.size();) {
     state = state * 1103515245u + 12345u;
-    std::size_t length = 1 + ((state >> 16) % 97);
+    // Mostly small reads, which cut sequences anywhere; one in four of up to 2 KB, as a
+    // terminal's long reply often comes whole.
+    const std::size_t most = (state >> 30) == 0 ? 2048 : 97;
+    std::size_t length = 1 + ((state >> 16) % most);
     if (length > bytes.size() - at) length = bytes.size() - at;
     qorn::fuzz::ExactBlock block(length);
     std::memcpy(block.data(), bytes.data() + at, length);
