@@ -2,11 +2,20 @@
 # Runs every fuzz target for a bounded time, starting from its seed corpus in
 # fuzz/corpus/<target>/. New inputs go to <build>/fuzz/corpus/<target>/, crash inputs to
 # <build>/fuzz/artifacts/. Any crash fails the run.
-# Usage: fuzz/run-fuzzers.sh [build-dir] [seconds-per-target]
+# Usage: fuzz/run-fuzzers.sh [build-dir] [seconds-per-target] [runs-per-target] [target...]
+# Seconds 0 is no time limit; runs -1 (the default) no limit on executions. Without targets,
+# all of them. A long run of two targets:
+#   fuzz/run-fuzzers.sh build-fuzz 0 10000000 getget_fuzz menu_fuzz
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="${1:-build-fuzz}"
 seconds="${2:-20}"
+runs="${3:--1}"
+targets=("${@:4}")
+if [ ${#targets[@]} -eq 0 ]; then
+  targets=(input_parser_fuzz input_reports_fuzz date_text_fuzz date_convert_fuzz
+    time_convert_fuzz filespec_fuzz getget_fuzz menu_fuzz env_readers_fuzz)
+fi
 
 status=0
 dictionary() {
@@ -20,14 +29,13 @@ dictionary() {
   esac
 }
 
-for target in input_parser_fuzz input_reports_fuzz date_text_fuzz date_convert_fuzz \
-  time_convert_fuzz filespec_fuzz getget_fuzz menu_fuzz env_readers_fuzz; do
+for target in "${targets[@]}"; do
   binary="$build/fuzz/$target"
   work="$build/fuzz/corpus/$target"
   artifacts="$build/fuzz/artifacts/$target/"
   mkdir -p "$work" "$artifacts"
-  echo "== $target: ${seconds}s"
-  if ! "$binary" -max_total_time="$seconds" -max_len=256 -timeout=10 -rss_limit_mb=1024 \
+  echo "== $target: ${seconds}s, $runs runs (-1: no limit)"
+  if ! "$binary" -max_total_time="$seconds" -runs="$runs" -max_len=256 -timeout=10 -rss_limit_mb=1024 \
       -print_final_stats=1 -dict="$(dictionary $target)" -artifact_prefix="$artifacts" "$work" "$here/corpus/$target" \
       >"$build/fuzz/$target.log" 2>&1; then
     tail -n 60 "$build/fuzz/$target.log"
