@@ -125,6 +125,33 @@ TEST_F(Bios, ModeSetWithBitSevenKeepsTheScreen) {
   EXPECT_EQ(headless::screen_text(), "kept\n");
 }
 
+// A mode set blanks all of its video memory, every page to the last byte, and a scroll blanks
+// exactly the rows it opens, down to a one-cell window.
+TEST_F(Bios, ModeSetBlanksAllVideoMemory) {
+  struct Case {
+    std::uint16_t mode, segment, size;
+  };
+  for (Case c : {Case{0x0003, 0xB800, 0x8000}, Case{0x0007, 0xB000, 0x1000}}) {
+    SCOPED_TRACE(c.mode);
+    call(0x10, c.mode);
+    for (std::uint32_t at = 0; at < c.size; ++at)
+      pokeb(c.segment, static_cast<std::uint16_t>(at), static_cast<std::uint8_t>(at * 7 + 1));
+    call(0x10, c.mode);
+    int wrong = 0;
+    for (std::uint32_t at = 0; at < c.size; ++at)
+      wrong += peekb(c.segment, static_cast<std::uint16_t>(at)) != (at % 2 ? 0x07 : ' ');
+    EXPECT_EQ(wrong, 0);
+  }
+  call(0x10, 0x0003);
+  for (std::uint32_t at = 0; at < 4000; ++at) pokeb(0xB800, static_cast<std::uint16_t>(at), 'x');
+  call(0x10, 0x0600, 0x1E00, 0x0203, 0x0203);  // clear the one cell at column 3, row 2
+  EXPECT_EQ(headless::char_at(3, 2), ' ');
+  EXPECT_EQ(headless::attr_at(3, 2), 0x1E);
+  EXPECT_EQ(headless::char_at(2, 2), 'x');
+  EXPECT_EQ(headless::char_at(4, 2), 'x');
+  EXPECT_EQ(headless::attr_at(4, 2), 'x');
+}
+
 TEST_F(Bios, WriteAndReadCharacterAtTheCursor) {
   call(0x10, 0x0200, 0, 0, 0x0203);
   call(0x10, 0x0941, 0x001E, 3);  // 'A' in 1Eh, three times

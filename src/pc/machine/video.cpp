@@ -15,10 +15,18 @@ constexpr VideoMode modes[] = {
     {6, 80, 25, 1, 0x1000, true, false},  {7, 80, 25, 1, 0x1000, false, true},
 };
 
+// Every reset and mode set blanks all of video memory (32 KB): one cell is written, then the
+// blanked part is copied onto the rest, doubling each time, so that builds that instrument
+// every loop step (the fuzzers) do not spend their time here.
 void blank_cells(std::uint8_t* cells, int count, std::uint8_t attribute) {
-  for (int i = 0; i < count; ++i) {
-    cells[2 * i] = ' ';
-    cells[2 * i + 1] = attribute;
+  if (count <= 0) return;
+  cells[0] = ' ';
+  cells[1] = attribute;
+  const std::size_t total = static_cast<std::size_t>(count) * 2;
+  for (std::size_t done = 2; done < total;) {
+    const std::size_t n = std::min(done, total - done);
+    std::memcpy(cells + done, cells, n);
+    done += n;
   }
 }
 
