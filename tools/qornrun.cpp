@@ -21,8 +21,8 @@
 // N times more (--idle, default 1); then its screen is printed to standard output (with
 // --ansi, with colours as ANSI escape sequences) and qornrun ends with the program's status,
 // or with 100 when the program was stopped still waiting for keys after the script ran out
-// (1 when the screen could not be written, the cause on standard error). A program that never uses the screen just runs, its output passing
-// through.
+// (1 when the screen could not be written, the cause on standard error). A program that never uses
+// the screen just runs, its output passing through.
 //
 // How it works: qornrun writes the script as tokens (kXXXX a word in hex, iN idle polls,
 // mC,R,B a mouse report) into an anonymous file, whose descriptor it names in
