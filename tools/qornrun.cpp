@@ -21,8 +21,8 @@
 // N times more (--idle, default 1); then its screen is printed to standard output (with
 // --ansi, with colours as ANSI escape sequences) and qornrun ends with the program's status,
 // or with 100 when the program was stopped still waiting for keys after the script ran out
-// (1 when the screen could not be written, the cause on standard error). A program that never uses the screen just runs, its output passing
-// through.
+// (1 when the screen could not be written, the cause on standard error). A program that never uses
+// the screen just runs, its output passing through.
 //
 // How it works: qornrun writes the script as tokens (kXXXX a word in hex, iN idle polls,
 // mC,R,B a mouse report) into an anonymous file, whose descriptor it names in
@@ -51,7 +51,7 @@ std::string lower(std::string text) {
   return text;
 }
 
-// The BIOS word of a {Name} or a raw {0xXXXX}, or nothing when the name is unknown.
+// The BIOS word of a {Name} or a raw {0xXXXX} (as given), or nothing when the name is unknown.
 std::optional<std::uint16_t> key_word(const std::string& text) {
   std::string name = lower(text);
   if (name.rfind("0x", 0) == 0 && name.size() > 2) {
@@ -60,7 +60,10 @@ std::optional<std::uint16_t> key_word(const std::string& text) {
     if (*end == 0 && word <= 0xFFFF) return static_cast<std::uint16_t>(word);
     return std::nullopt;
   }
-  return qorn::pc::detail::named_key_word(text);
+  // A named editing or cursor key is typed as a PC keyboard's own arrows are: the grey block's.
+  const auto word = qorn::pc::detail::named_key_word(text);
+  if (!word) return std::nullopt;
+  return qorn::pc::detail::grey_key_word(*word);
 }
 
 bool fail(const std::string& message) {

@@ -34,6 +34,9 @@ struct MouseReport {
 struct InputEvent {
   enum class Kind { key, mouse } kind = Kind::key;
   std::uint16_t bios_word = 0;
+  // The key is one the enhanced keyboard added beside the keypad's (the grey editing and
+  // cursor block, keypad Enter): the buffer keeps the word service 10h gives for it.
+  bool enhanced = false;
   MouseReport mouse;
 };
 

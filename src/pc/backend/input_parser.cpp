@@ -82,13 +82,15 @@ std::uint16_t word_for_final_letter(char letter, int mods, int rxvt_modifier) {
   return 0;
 }
 
+constexpr int kProtocolKeypadEnter = 57414;
+
 // The keypad's keys in the progressive keyboard protocol (57399 keypad 0 to 57427 keypad
 // centre), as the PC's keypad gave them.
 std::uint16_t word_for_protocol_keypad(int code, int mods) {
   static constexpr char kTyping[] = "0123456789./*-+";
   if (code >= 57399 && code < 57399 + 15) return keypad_word(kTyping[code - 57399]);
   switch (code) {
-    case 57414:
+    case kProtocolKeypadEnter:
       return key_word(Key::enter, modifiers(mods));
     case 57415:
       return char_key_word('=', modifiers(mods));
@@ -99,7 +101,7 @@ std::uint16_t word_for_protocol_keypad(int code, int mods) {
   }
   static constexpr Key kMoves[] = {Key::left,      Key::right, Key::up,  Key::down,   Key::page_up,
                                    Key::page_down, Key::home,  Key::end, Key::insert, Key::del};
-  if (code >= 57417 && code <= 57426) return word_for_cursor(kMoves[code - 57417], mods);
+  if (code >= 57417 && code <= 57426) return key_word(kMoves[code - 57417], modifiers(mods));
   return 0;
 }
 
@@ -249,11 +251,12 @@ std::uint16_t word_for_csi_final(char final_byte, std::string_view params,
 
 }  // namespace
 
-void InputParser::push_key(std::uint16_t bios_word) {
+void InputParser::push_key(std::uint16_t bios_word, bool enhanced) {
   if (bios_word == 0) return;
   InputEvent event;
   event.kind = InputEvent::Kind::key;
   event.bios_word = bios_word;
+  event.enhanced = enhanced;
   events_.push_back(event);
 }
 
@@ -603,7 +606,7 @@ void InputParser::push_modified_char(int code, int mods) {
     signal_ = code == 'c' ? SIGINT : SIGTSTP;
     return;
   }
-  push_key(word_for_modified_char(code, mods));
+  push_key(word_for_modified_char(code, mods), code == kProtocolKeypadEnter);
 }
 
 int InputParser::take_signal() {
@@ -616,7 +619,7 @@ void InputParser::on_csi_key(const Token& t) {
   switch (t.final_byte) {
     case 'P':
       if (t.params.empty() && keys_.csi_p_is_delete)
-        return push_key(word_for_cursor(Key::del, mods));
+        return push_key(word_for_cursor(Key::del, mods), true);
       break;
     case 'R':
       if (is_position_report(n)) return;
@@ -630,7 +633,10 @@ void InputParser::on_csi_key(const Token& t) {
     default:
       break;
   }
-  push_key(word_for_csi_final(t.final_byte, t.params, n, mods));
+  // The editing and cursor keys' sequences are the grey keys'. Where the keypad without Num
+  // Lock sends the same, the grey key is the likelier one; the keypad's own keys (the centre)
+  // keep their words.
+  push_key(word_for_csi_final(t.final_byte, t.params, n, mods), true);
 }
 
 void InputParser::on_csi(const Token& t) {
@@ -647,8 +653,8 @@ void InputParser::on_ss3(const Token& t) {
   const char c = t.final_byte;
   // rxvt sends Ctrl with an arrow as SS3 a to SS3 d. The keypad in application mode
   // sends SS3 M for Enter, SS3 p to SS3 y for 0 to 9, and so on.
-  if (std::uint16_t key = word_for_final_letter(c, mods, kCtrl)) return push_key(key);
-  if (c == 'M') return push_key(key_word(Key::enter, {false, false, t.alt}));
+  if (std::uint16_t key = word_for_final_letter(c, mods, kCtrl)) return push_key(key, true);
+  if (c == 'M') return push_key(key_word(Key::enter, modifiers(mods)), true);
   if (c == 'E') return push_key(kKeypadCentre);
   if (c >= 'j' && c <= 'y') {
     const auto typed = static_cast<char>(c - 0x40);
@@ -676,10 +682,9 @@ void InputParser::dispatch(const Token& t) {
     case Kind::character:
       return push_key(t.word);
     case Kind::known:
-      if (!t.alt) return push_key(t.word);
       // The Alt word is kept in the sequence table beside the plain one.
       for (const KeySequence& seq : keys_.sequences)
-        if (seq.bytes == t.body) return push_key(seq.alt);
+        if (seq.bytes == t.body) return push_key(t.alt ? seq.alt : seq.word, seq.enhanced);
       return;
     case Kind::csi:
     case Kind::ss3: {

@@ -92,7 +92,8 @@ class InputParser {
   std::size_t swallow(bool final);
 
   void sgr_mouse(int code, int x, int y, bool release, bool x10 = false);
-  void push_key(std::uint16_t word);
+  // `enhanced`: the key is the enhanced keyboard's (see InputEvent), its word the keypad's.
+  void push_key(std::uint16_t word, bool enhanced = false);
   void push_mouse(int x, int y, bool pixels);
 
   TerminalKeys keys_;

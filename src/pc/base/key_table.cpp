@@ -184,6 +184,22 @@ std::uint16_t keypad_word(char c) {
   return 0;
 }
 
+std::uint16_t grey_key_word(std::uint16_t word) {
+  if ((word & 0xFF) != 0) return word;
+  const Modifiers kinds[] = {{}, {false, true, false}};  // Shift gives the plain word
+  for (Key key = Key::home; key <= Key::del; key = static_cast<Key>(static_cast<int>(key) + 1))
+    for (const Modifiers& mods : kinds)
+      if (key_word(key, mods) == word) return static_cast<std::uint16_t>(word | 0xE0);
+  return word;
+}
+
+std::uint16_t enhanced_key_word(std::uint16_t word) {
+  const Modifiers ctrl{false, true, false};
+  if (word == key_word(Key::enter, {}) || word == key_word(Key::enter, ctrl))
+    return bios_word(0xE0, static_cast<std::uint8_t>(word));
+  return grey_key_word(word);
+}
+
 bool is_letter_key(std::uint16_t word) {
   const auto c = static_cast<std::uint8_t>(word);
   const auto scan = static_cast<std::uint8_t>(word >> 8);

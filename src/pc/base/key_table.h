@@ -71,6 +71,17 @@ std::uint16_t keypad_word(char c);
 // Keypad 5 without Num Lock, the key between the arrows, which types nothing.
 constexpr std::uint16_t kKeypadCentre = 0x4C00;
 
+// The word of the grey editing and cursor block's key (the enhanced keyboard's, beside the
+// keypad) for the keypad's word `word`, as service 10h gives it: character E0h where the
+// keypad's key has 00h (grey Up 48E0h, Ctrl-grey Up 8DE0h). With Alt the PC gave 00h all the
+// same (9800h). Any other word is returned unchanged.
+std::uint16_t grey_key_word(std::uint16_t word);
+
+// The word of the key the enhanced keyboard added for `word`, as service 10h gives it: the grey
+// block's (see grey_key_word), and keypad Enter's scan code E0h for Enter's 1Ch (E00Dh, with
+// Ctrl E00Ah; Alt-Enter stays 1C00h). Any other word is returned unchanged.
+std::uint16_t enhanced_key_word(std::uint16_t word);
+
 // True when `word` is a letter key typing a letter, the keys that Caps Lock turns over.
 bool is_letter_key(std::uint16_t word);
 

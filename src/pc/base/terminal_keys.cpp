@@ -41,17 +41,19 @@ class Builder {
 
   // The capability as the key of `word` (with Alt: `alt`); the first to claim a sequence keeps
   // it, so the editing block goes before the keypad that repeats its sequences.
-  void add(const char* name, std::uint16_t word, std::uint16_t alt) {
+  // `enhanced`: the key is the grey block's or keypad Enter.
+  void add(const char* name, std::uint16_t word, std::uint16_t alt, bool enhanced = false) {
     const char* text = capability_(name);
     if (!text || text[0] != '\x1b' || text[1] == 0 || word == 0) return;
     for (const KeySequence& known : keys_.sequences)
       if (known.bytes == text) return;
-    keys_.sequences.push_back({text, word, alt});
+    keys_.sequences.push_back({text, word, alt, enhanced});
   }
+  // The named editing and cursor keys are the grey block's; the function keys have no other.
   void add(const char* name, Key key, Modifiers mods) {
     Modifiers with_alt = mods;
     with_alt.alt = true;
-    add(name, key_word(key, mods), key_word(key, with_alt));
+    add(name, key_word(key, mods), key_word(key, with_alt), true);
   }
   bool has(const char* name) const {
     const char* text = capability_(name);
@@ -102,7 +104,10 @@ void add_keypad(Builder& b) {
       {"kpDOT", keypad_word('.')},
       {"kpZRO", keypad_word('0')},
   };
-  for (const Pad& key : pad) b.add(key.name, key.word, key.word == kKeypadCentre ? 0 : key.word);
+  for (const Pad& key : pad) {
+    const bool enter = key.word == key_word(Key::enter, {});
+    b.add(key.name, key.word, key.word == kKeypadCentre ? 0 : key.word, enter);
+  }
 }
 
 // kf1 ... kf63. Entries with modified function keys number them in groups of twelve (kf13 is

@@ -14,6 +14,7 @@ struct KeySequence {
   std::string bytes;       // begins with Esc
   std::uint16_t word = 0;  // the key's BIOS word
   std::uint16_t alt = 0;   // its word when an Esc comes before the sequence (Alt)
+  bool enhanced = false;   // the grey block's key or keypad Enter (see InputEvent)
 };
 
 struct TerminalKeys {

@@ -15,8 +15,14 @@ bool is_enhanced(std::uint16_t word) {
   return (word >> 8) > 0x84;
 }
 
+// The word of the services 00h/01h for a key as the enhanced keyboard gave it: the grey keys'
+// character E0h is 00h there, and the keypad's Enter and '/' (scan code E0h) are the main
+// keys' (1Ch, 35h).
 std::uint16_t as_original(std::uint16_t word) {
-  if ((word & 0xFF) == 0xE0 && (word >> 8) != 0) return word & 0xFF00;
+  const auto scan = static_cast<std::uint8_t>(word >> 8);
+  const auto character = static_cast<std::uint8_t>(word);
+  if (scan == 0xE0) return bios_word(character == '/' ? 0x35 : 0x1C, character);
+  if (character == 0xE0 && scan != 0) return word & 0xFF00;
   return word;
 }
 
@@ -27,7 +33,7 @@ void Keyboard::turn_begins() {
 }
 
 bool Keyboard::take(const InputEvent& event) {
-  std::uint16_t word = event.bios_word;
+  std::uint16_t word = event.enhanced ? enhanced_key_word(event.bios_word) : event.bios_word;
   // Ctrl-Break throws away what was typed ahead and stands alone as word 0000h.
   if (word == 0) {
     keys.clear();
@@ -44,7 +50,7 @@ bool Keyboard::take(const InputEvent& event) {
 
 bool Keyboard::has_key(bool enhanced) {
   if (!enhanced)
-    while (!keys.empty() && is_enhanced(keys.front())) keys.pop_front();
+    while (!keys.empty() && is_enhanced(as_original(keys.front()))) keys.pop_front();
   return !keys.empty();
 }
 
