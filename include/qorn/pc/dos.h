@@ -59,8 +59,8 @@ QORN_API bool parse_clock_time(const char* text, int* hour, int* minute, int* se
 // In a directory, "\;" stands for ';', "\:" for ':' and "\\" for '\'.
 // An entry that cannot be read (no letter, no '=', no directory, a bad media byte or more than
 // one, a file or device instead of a directory, a letter an earlier entry mapped: the first
-// counts) is named on standard error and skipped. A directory that does not exist (or no longer does) is kept: its
-// drive then answers as a drive without a medium (no files, invalid to getfat).
+// counts) is named on standard error and skipped. A directory that does not exist (or no longer
+// does) is kept: its drive then answers as a drive without a medium (no files, invalid to getfat).
 // The current drive is C:. A drive's current directory starts at the working directory when
 // that lies inside the drive's directory, else at the drive's root.
 //

@@ -67,8 +67,8 @@ void parse_input_script(const std::string& script, std::deque<HeadlessBackend::I
 // QORN_HEADLESS_INPUT itself;
 // QORN_HEADLESS_IDLE is how many polls find no input before the program is ended (default
 // 1), QORN_HEADLESS_STARVED_STATUS its exit status then (0 to 255, default 0; anything else
-// is ignored); QORN_HEADLESS_SCREEN=ansi dumps the final screen with colours. tools/qornrun.cpp sets
-// them all.
+// is ignored); QORN_HEADLESS_SCREEN=ansi dumps the final screen with colours. tools/qornrun.cpp
+// sets them all.
 std::unique_ptr<Backend> make_headless_from_environment();
 
 }  // namespace qorn::pc::detail

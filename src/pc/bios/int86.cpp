@@ -2,8 +2,8 @@
 #include <sched.h>
 
 #include "pc/bios/service_calls.h"
-#include "pc/machine/call_log.h"
 #include "pc/dos/stdout_route.h"
+#include "pc/machine/call_log.h"
 #include "pc/machine/machine.h"
 
 namespace qorn::pc {
