@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "pc/backend/terminal_signals.h"
 #include "pc/dos/stdout_capture.h"
 #include "pc/dos/stdout_route.h"
 #include "pc/machine/machine.h"
@@ -201,15 +202,7 @@ void on_ending_signal_with_child(int sig) {
       old.sa_handler(sig);
   }
   // The program's own handler returned, or there was none: the signal ends it.
-  struct sigaction dfl {};
-  dfl.sa_handler = SIG_DFL;
-  sigemptyset(&dfl.sa_mask);
-  ::sigaction(sig, &dfl, nullptr);
-  sigset_t just;
-  sigemptyset(&just);
-  sigaddset(&just, sig);
-  ::sigprocmask(SIG_UNBLOCK, &just, nullptr);
-  ::raise(sig);
+  detail::signal_end_by(sig);
   errno = saved_errno;
 }
 
